@@ -1,0 +1,61 @@
+#include "KwcTest.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace KwcTest {
+
+namespace {
+
+bool g_startupWarning = false;
+QtMessageHandler g_qtestHandler = nullptr;
+
+void startupHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    const QByteArray text = message.toLocal8Bit();
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        std::fprintf(stderr, "%s\n", text.constData());
+        return;
+    }
+    if (isPlatformNotice(message))
+        return;
+    g_startupWarning = true;
+    std::fprintf(stderr, "KWC-GUARD: unexpected Qt message outside the test functions: %s\n", text.constData());
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+void runningHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && isPlatformNotice(message))
+        return;
+    if (g_qtestHandler)
+        g_qtestHandler(type, context, message);
+}
+
+} // namespace
+
+bool isPlatformNotice(const QString& message)
+{
+    // Printed by the offscreen plug-in whenever a QFileDialog is shown.
+    return message == QLatin1String("This plugin does not support propagateSizeHints()");
+}
+
+void installStartupGuard()
+{
+    qInstallMessageHandler(startupHandler);
+}
+
+int exec(QObject* testObject, int argc, char** argv)
+{
+    QTest::qInit(testObject, argc, argv);
+    g_qtestHandler = qInstallMessageHandler(runningHandler);
+    int result = QTest::qRun();
+    qInstallMessageHandler(g_qtestHandler);
+    QTest::qCleanup();
+    if (g_startupWarning && result == 0)
+        result = 1;
+    return result;
+}
+
+} // namespace KwcTest

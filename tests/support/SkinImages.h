@@ -1,0 +1,49 @@
+// Makers of skin images for tests: solid pictures, five-slice state strips
+// and pictures coloured per column or per pixel, so that a pixel read back
+// from a widget tells which slice, column or row it came from. Files are
+// written into a temporary folder that lives as long as the SkinDir.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <functional>
+
+namespace KwcTest {
+
+QImage solidImage(const QSize& size, const QColor& color);
+
+// Five state images side by side; slice k covers x from (width / 5) * k,
+// the columns left over at the right take the last colour.
+QImage stripImage(const QSize& size, const QVector<QColor>& sliceColors);
+
+QImage columnImage(const QSize& size, const std::function<QColor(int x)>& colorOfColumn);
+QImage pixelImage(const QSize& size, const std::function<QColor(int x, int y)>& colorOfPixel);
+
+// A distinct, opaque colour for an index (column, slice, row): easy to tell
+// apart on pixels and reversible with indexOfColor.
+QColor indexColor(int index);
+int indexOfColor(const QColor& color);
+
+class SkinDir
+{
+public:
+    SkinDir();
+
+    bool isValid() const;
+    QString path() const;
+    QString filePath(const QString& relativeName) const;
+
+    // Saves the image under the folder (sub-folders are made); the format
+    // follows the suffix (png, ico, ...). Returns the full path, or an empty
+    // string when the file could not be written.
+    QString save(const QString& relativeName, const QImage& image) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace KwcTest
