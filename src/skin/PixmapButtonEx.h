@@ -1,0 +1,124 @@
+// KWC::PixmapButtonEx: a push button whose face is one of five state images
+// (normal, hover, pressed, disabled, highlighted) with an optional caption on
+// top. It holds two sets of five images, the checked and the unchecked set,
+// and shows one of them by its own checked flag (not QAbstractButton's).
+//
+// A host creates it, hands it a five-slice state strip or five images with
+// load()/loadUnchk(), sets the caption with setText() and its colours, and
+// listens to clicked() or to the raw mouse signals below. On every resize the
+// checked set is fitted to the new size, keeping the images' borders intact.
+#pragma once
+
+#include "kwc_export.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QPushButton>
+
+class QEvent;
+class QMouseEvent;
+class QPaintEvent;
+class QResizeEvent;
+
+namespace KWC {
+
+class KWC_EXPORT PixmapButtonEx : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    // Where the caption is drawn; any other value is drawn as AlignCenter.
+    enum Alignment {
+        AlignCenter = 0,
+        AlignLeft = 1,
+        AlignRight = 2,
+        AlignBottom = 3
+    };
+
+    explicit PixmapButtonEx(QWidget* parent = nullptr);
+    PixmapButtonEx(const QString& text, QWidget* parent);
+    PixmapButtonEx(const QString& strip, const QString& text, QWidget* parent);
+    virtual ~PixmapButtonEx();
+
+    // Cuts a five-slice state strip (normal, hover, pressed, disabled,
+    // highlighted) into the checked set; an empty or unreadable path keeps it.
+    void load(const QString& strip);
+    void loadUnchk(const QString& strip);
+    void load(const QString& normal, const QString& hover, const QString& pressed,
+              const QString& disabled, const QString& highLight);
+    bool load(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed,
+              const QPixmap& disabled, const QPixmap& highLight);
+    // Leaves the highlighted image as it is.
+    bool load(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed,
+              const QPixmap& disabled);
+
+    // Choose the checked or the unchecked image set. These hide
+    // QAbstractButton's functions and never touch its checked state.
+    void setChecked(bool checked);
+    bool isChecked() const;
+
+    void SetHighLight(bool on);
+    bool IsHightLight() const;
+    void SetHighIgnorChangeBk(bool ignore);
+
+    void SetHighLightColor(const QColor& color);
+    void SetHoverColor(const QColor& color);
+    void setTextColor(const QColor& color);
+
+    void SetAlignment(KWC::PixmapButtonEx::Alignment alignment);
+    void AdapterSizeToPicture();
+
+signals:
+    void sgnRightClicked(QMouseEvent* event);
+    void sgnLeftClicked(QMouseEvent* event);
+    void sgnReleased();
+    void sgnEnter();
+    void sgnLeave();
+    void sgnMove(QMouseEvent* event);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void doPaintExtendImag(QPixmap& image);
+    void setState(int state);
+    const QPixmap& currentImage() const;
+    QColor captionColor() const;
+    QRectF captionBox(const QString& title) const;
+    void adaptImage(QPixmap& image, const QPixmap& loaded, int change);
+
+    QPixmap m_pixHover;
+    QPixmap m_pixPressed;
+    QPixmap m_pixNormal;
+    QPixmap m_pixDisabled;
+    QPixmap m_pixHighLight;
+    Alignment m_eAlignment;
+    int m_nState;
+    bool m_bHighLight;
+    bool m_bHighIgnorChangeBk;
+    QColor m_clrText;
+    QColor m_clrHighLight;
+    QColor m_clrHover;
+    QPixmap m_pixUnchkHover;
+    QPixmap m_pixUnchkPressed;
+    QPixmap m_pixUnchkNormal;
+    QPixmap m_pixUnchkDisabled;
+    QPixmap m_pixUnchkHighLight;
+    bool m_bChecked;
+
+    // The checked set as loaded. Every resize fits the images above from
+    // these, so a shrink followed by a grow still has the borders to keep.
+    QPixmap m_pixLoadedHover;
+    QPixmap m_pixLoadedPressed;
+    QPixmap m_pixLoadedNormal;
+    QPixmap m_pixLoadedDisabled;
+    QPixmap m_pixLoadedHighLight;
+};
+
+} // namespace KWC
