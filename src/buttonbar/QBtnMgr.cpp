@@ -1,0 +1,180 @@
+#include "buttonbar/QBtnMgr.h"
+
+#include "ui_QBtnMgr.h"
+
+#include <QFontMetrics>
+#include <QPalette>
+
+namespace KWC {
+
+namespace {
+
+// The text as the label shows it: whole when it fits, else cut four
+// characters before the first prefix that overflows, followed by "...";
+// nothing when that leaves no character.
+QString fittedText(const QString& text, const QFontMetrics& fntMetrics, int nWidth)
+{
+    const int nLen = text.length();
+    int n = 1;
+    for (; n <= nLen; ++n) {
+        const QString strTemp = text.left(n);
+        if (fntMetrics.boundingRect(strTemp).width() > nWidth) {
+            n -= 4;
+            break;
+        }
+    }
+    if (n > 0 && n < nLen)
+        return text.left(n) + QStringLiteral("...");
+    if (n >= nLen)
+        return text;
+    return QString();
+}
+
+} // namespace
+
+QBtnMgr::QBtnMgr(QWidget* parent)
+    : QWidget(parent)
+    , m_bLeftAlign(false)
+    , m_nBtnSpace(5)
+    , m_nShowBtn(0)
+    , m_pPlayerWnd(nullptr)
+{
+    Ui::QBtnMgr ui;
+    ui.setupUi(this);
+    m_pTextLabel = new QLabel(this);
+}
+
+QBtnMgr::~QBtnMgr() = default;
+
+int QBtnMgr::SetBtnSpace(int space)
+{
+    m_nBtnSpace = space;
+    AdjustBtnPos();
+    return 0;
+}
+
+int QBtnMgr::SetBtnIcon(int index, const QIcon& icon)
+{
+    QAbstractButton* pBtn = buttonAt(index);
+    if (!pBtn)
+        return -1;
+    pBtn->setIcon(icon);
+    return 0;
+}
+
+void QBtnMgr::EnableModule()
+{
+    for (const auto& pBtn : m_vecBtn) {
+        if (pBtn)
+            pBtn->setEnabled(true);
+    }
+}
+
+void QBtnMgr::DisableModule()
+{
+    for (const auto& pBtn : m_vecBtn) {
+        if (pBtn)
+            pBtn->setEnabled(false);
+    }
+}
+
+void QBtnMgr::ShowBtn(int index, bool show)
+{
+    QAbstractButton* pBtn = buttonAt(index);
+    if (!pBtn)
+        return;
+    if (show) {
+        m_nShowBtn = index;
+        pBtn->show();
+    } else {
+        pBtn->hide();
+    }
+}
+
+void QBtnMgr::SetLayout(bool bLeftAlign)
+{
+    m_bLeftAlign = bLeftAlign;
+    AdjustBtnPos();
+}
+
+void QBtnMgr::SetBtnGroundColor(const QColor& color)
+{
+    setAutoFillBackground(true);
+    // A fresh palette, so that only the window role is ours.
+    QPalette pal;
+    pal.setBrush(QPalette::Window, QBrush(color));
+    setPalette(pal);
+}
+
+int QBtnMgr::SetPlayerWnd(QWidget* wnd)
+{
+    if (!wnd)
+        return -1;
+    m_pPlayerWnd = wnd;
+    return 0;
+}
+
+int QBtnMgr::SetBtnDlgText(QString text)
+{
+    if (!m_pTextLabel)
+        return -1;
+    if (text == m_pTextLabel->text())
+        return 0;
+    const QFontMetrics fntMetrics = m_pTextLabel->fontMetrics();
+    const QRect rect = m_pTextLabel->rect();
+    m_pTextLabel->setText(fittedText(text, fntMetrics, rect.width()));
+    m_pTextLabel->update();
+    return 0;
+}
+
+int QBtnMgr::AddBtn(QAbstractButton* btn)
+{
+    if (!btn)
+        return -1;
+    if (btn->parent() != this)
+        btn->setParent(this);
+    const int nIndex = int(m_vecBtn.size());
+    m_vecBtn.emplace_back(btn);
+    // The index is bound here, as a signature-text connection cannot carry it.
+    connect(btn, &QAbstractButton::clicked, this, [this, nIndex]() { emit OnBtnClicked(nIndex); });
+    return nIndex;
+}
+
+void QBtnMgr::AdjustBtnPos()
+{
+    const QRect rc = rect();
+    int x = rc.width();
+    int h = 0;
+    for (size_t i = 0; i < m_vecBtn.size(); ++i) {
+        QAbstractButton* pBtn = m_vecBtn[i];
+        if (!pBtn || pBtn->isHidden())
+            continue;
+        const int w = pBtn->width();
+        h = pBtn->height();
+        if (m_bLeftAlign) {
+            // The index counts hidden buttons too, so they leave their gap.
+            pBtn->setGeometry(int(i) * w + m_nBtnSpace, 0, w, h);
+        } else {
+            x -= w + m_nBtnSpace;
+            pBtn->move(x, pBtn->y());
+        }
+    }
+    if (!m_bLeftAlign && m_pTextLabel)
+        m_pTextLabel->setGeometry(0, 0, x, h);
+    // The bar takes the height of the last visible button, not the tallest.
+    resize(rc.width(), h);
+}
+
+void QBtnMgr::resizeEvent(QResizeEvent*)
+{
+    AdjustBtnPos();
+}
+
+QAbstractButton* QBtnMgr::buttonAt(int index) const
+{
+    if (index < 0 || index >= int(m_vecBtn.size()))
+        return nullptr;
+    return m_vecBtn[size_t(index)];
+}
+
+} // namespace KWC

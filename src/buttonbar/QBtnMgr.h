@@ -1,0 +1,76 @@
+// KWC::QBtnMgr: a thin bar of buttons and a text line meant to lie on a
+// video player window.
+//
+// A host adds its buttons with AddBtn (each click arrives as
+// OnBtnClicked(index)), picks the arrangement with SetLayout (from the right
+// with the text on the left, or from the left), and sets the text with
+// SetBtnDlgText, which cuts it with "..." to the label's width at the time
+// of the call. The bar lays its buttons out, and sets its own height to the
+// last visible button's, only on a resize and in SetBtnSpace and SetLayout:
+// AddBtn, ShowBtn and the icon and text setters leave the layout alone, so a
+// host calls SetLayout after changing the set of buttons. A button added
+// while the bar is shown stays hidden until ShowBtn shows it, as any Qt child.
+#pragma once
+
+#include "kwc_export.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace KWC {
+
+class KWC_EXPORT QBtnMgr : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QBtnMgr(QWidget* parent = nullptr);
+    virtual ~QBtnMgr();
+
+    int SetBtnSpace(int space);
+    // -1 for an index outside the list.
+    int SetBtnIcon(int index, const QIcon& icon);
+    void EnableModule();
+    void DisableModule();
+    // Ignores an index outside the list.
+    void ShowBtn(int index, bool show);
+    void SetLayout(bool bLeftAlign);
+    void SetBtnGroundColor(const QColor& color);
+    // The window is only remembered; -1 for a null one, which is not stored.
+    int SetPlayerWnd(QWidget* wnd);
+    int SetBtnDlgText(QString text);
+
+    // Makes the button a child of the bar and appends it; its clicks emit
+    // OnBtnClicked with the returned list index. -1 for a null button.
+    int AddBtn(QAbstractButton* btn);
+
+signals:
+    void OnBtnClicked(int);
+
+protected:
+    void AdjustBtnPos();
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The button at the index, or null when the index is outside the list or
+    // the button has been deleted since it was added.
+    QAbstractButton* buttonAt(int index) const;
+
+    bool m_bLeftAlign;
+    int m_nBtnSpace;
+    int m_nShowBtn;
+    QWidget* m_pPlayerWnd;
+    // Guarded, so that a label or button deleted by the host is skipped
+    // instead of being touched.
+    QPointer<QLabel> m_pTextLabel;
+    std::vector<QPointer<QAbstractButton>> m_vecBtn;
+};
+
+} // namespace KWC

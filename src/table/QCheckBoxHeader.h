@@ -1,0 +1,51 @@
+// KWC::QCheckBoxHeader: a header view that draws a check-box picture at the
+// left edge of chosen sections and flips it when the section is clicked.
+//
+// A host installs it on an item view (setHorizontalHeader) and listens to
+// checkAllRows(section, checked) to check or uncheck the rows itself; the
+// header never touches the model. Section 0 carries a box until
+// setCheckBoxIndex chooses others. The two pictures are read from
+// "./Skin/theme1/common/check.ico" and "./Skin/theme1/common/uncheck.ico"
+// relative to the working directory, so the ICO image plug-in must be
+// present at run time.
+#pragma once
+
+#include "kwc_export.h"
+
+#include <QHeaderView>
+#include <QMap>
+#include <QStyleOptionButton>
+#include <QVector>
+
+namespace KWC {
+
+class KWC_EXPORT QCheckBoxHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    QCheckBoxHeader(Qt::Orientation orientation, QWidget* parent = nullptr);
+    virtual ~QCheckBoxHeader();
+
+    // An empty vector keeps the current boxes; otherwise every box is
+    // replaced by fresh, unchecked ones for the listed logical indexes.
+    void setCheckBoxIndex(const QVector<int>& vecIndex);
+    // Does nothing for a section without a box.
+    void setCheckState(int logicalIndex, bool bChecked);
+
+signals:
+    void checkAllRows(int, bool);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private slots:
+    void Clicked(int logicalIndex);
+
+private:
+    void clearCheckBoxes();
+
+    QMap<int, QStyleOptionButton*> m_mapCheckBox;
+};
+
+} // namespace KWC

@@ -1,0 +1,21 @@
+// KWC::QCustomTableView: the library's own table view type. It behaves
+// exactly like a QTableView; hosts use it with QCheckBoxHeader and
+// VtStandardItemModelEx to build their tables.
+#pragma once
+
+#include "kwc_export.h"
+
+#include <QTableView>
+
+namespace KWC {
+
+class KWC_EXPORT QCustomTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit QCustomTableView(QWidget* parent);
+    virtual ~QCustomTableView();
+};
+
+} // namespace KWC
