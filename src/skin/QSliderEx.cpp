@@ -1,0 +1,173 @@
+#include "skin/QSliderEx.h"
+
+#include <QMouseEvent>
+#include <QtDebug>
+
+namespace KWC {
+
+namespace {
+
+// The whole width maps onto 0…maximum; the product is formed in 64 bits so
+// that a wide range cannot overflow it.
+float valueFloatFromX(int nX, int nWidth, int nMaximum)
+{
+    const qint64 nProduct = static_cast<qint64>(nMaximum) * nX;
+    return static_cast<float>(static_cast<double>(nProduct) / static_cast<double>(nWidth));
+}
+
+// A fraction of exactly one half rounds down, anything above it rounds up.
+
+int roundHalfDown(float fValue)
+{
+    int nValue = static_cast<int>(fValue);
+    if (fValue - static_cast<float>(nValue) > 0.5f)
+        nValue = static_cast<int>(fValue + 1);
+    return nValue;
+}
+
+bool hasImage(const QPixmap* pPixmap)
+{
+    return pPixmap && !pPixmap->isNull();
+}
+
+} // namespace
+
+QSliderEx::QSliderEx(QWidget* parent)
+    : QSliderEx(Qt::Horizontal, parent)
+{
+}
+
+QSliderEx::QSliderEx(Qt::Orientation orientation, QWidget* parent)
+    : QSlider(orientation, parent)
+    , m_bDrag(0)
+    , m_nSpecial(0)
+    , m_pGroove(nullptr)
+    , m_pHandleNormal(nullptr)
+    , m_pHandleHover(nullptr)
+    , m_pHandlePressed(nullptr)
+    , m_pHandleDisabled(nullptr)
+{
+    init();
+}
+
+QSliderEx::~QSliderEx()
+{
+    clearResource();
+}
+
+void QSliderEx::load(const QPixmap& groove, const QPixmap& normal, const QPixmap& hover,
+                     const QPixmap& pressed, const QPixmap& disabled)
+{
+    clearResource();
+    m_pGroove = new QPixmap(groove);
+    m_pHandleNormal = new QPixmap(normal);
+    m_pHandleHover = new QPixmap(hover);
+    m_pHandlePressed = new QPixmap(pressed);
+    m_pHandleDisabled = new QPixmap(disabled);
+}
+
+int QSliderEx::setSpecial(int special)
+{
+    m_nSpecial = special;
+    return 0;
+}
+
+void QSliderEx::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_nSpecial) {
+        QSlider::mousePressEvent(event);
+        return;
+    }
+    if (setValueFromX(event->pos().x()))
+        m_bDrag = 1;
+}
+
+void QSliderEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_nSpecial) {
+        QSlider::mouseReleaseEvent(event);
+        return;
+    }
+    if (setValueFromX(event->pos().x()))
+        m_bDrag = 0;
+}
+
+void QSliderEx::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_nSpecial) {
+        QSlider::mouseMoveEvent(event);
+        event->accept();
+    }
+    if (m_bDrag == 1 && !setValueFromX(event->pos().x()))
+        return;
+    event->accept();
+}
+
+QPixmap* QSliderEx::getGroove() const
+{
+    return m_pGroove;
+}
+
+QPixmap* QSliderEx::getHandle(int state) const
+{
+    switch (state) {
+    case 0:
+        return m_pHandleNormal;
+    case 1:
+        return m_pHandleHover;
+    case 2:
+        return m_pHandlePressed;
+    case 3:
+        return m_pHandleDisabled;
+    default:
+        return nullptr;
+    }
+}
+
+int QSliderEx::getHandlePoint(QRect groove, QRect handle) const
+{
+    Q_UNUSED(handle)
+    // Centred across the groove's own extent, not offset by its position.
+    const bool bImage = hasImage(m_pHandleNormal);
+    if (orientation() == Qt::Horizontal) {
+        const int nHeight = bImage ? m_pHandleNormal->height() : groove.height();
+        return (groove.height() - nHeight) / 2;
+    }
+    const int nWidth = bImage ? m_pHandleNormal->width() : groove.width();
+    return (groove.width() - nWidth) / 2;
+}
+
+void QSliderEx::init()
+{
+    m_pGroove = nullptr;
+    m_pHandleNormal = nullptr;
+    m_pHandleHover = nullptr;
+    m_pHandlePressed = nullptr;
+    m_pHandleDisabled = nullptr;
+}
+
+void QSliderEx::clearResource()
+{
+    for (QPixmap** ppPixmap : {&m_pGroove, &m_pHandleNormal, &m_pHandleHover,
+                               &m_pHandlePressed, &m_pHandleDisabled}) {
+        delete *ppPixmap;
+        *ppPixmap = nullptr;
+    }
+}
+
+bool QSliderEx::setValueFromX(int nX)
+{
+    const int nWidth = width();
+    // A zero width has nothing to map onto (and would divide by zero).
+    if (nX < 0 || nX > nWidth || nWidth <= 0)
+        return false;
+    const float fValue = valueFloatFromX(nX, nWidth, maximum());
+    const int nValue = roundHalfDown(fValue);
+    qDebug("float = %f", static_cast<double>(fValue));
+    qDebug("sld set int = %d", nValue);
+    if (value() != nValue)
+        setValue(nValue);
+    return true;
+}
+
+} // namespace KWC

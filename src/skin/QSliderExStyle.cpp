@@ -1,0 +1,99 @@
+#include "skin/QSliderExStyle.h"
+
+#include "skin/QSliderEx.h"
+
+#include <QPainter>
+#include <QStyleOptionSlider>
+
+namespace KWC {
+
+namespace {
+
+// Which of the slider's four handle images the option's state asks for.
+int handleStateOf(QStyle::State state)
+{
+    if ((state & QStyle::State_MouseOver) && (state & QStyle::State_Sunken))
+        return 2;
+    if ((state & QStyle::State_MouseOver) && (state & QStyle::State_Enabled))
+        return 1;
+    if (!(state & QStyle::State_Enabled))
+        return 3;
+    return 0;
+}
+
+} // namespace
+
+QSliderExStyle::QSliderExStyle() = default;
+
+QSliderExStyle::~QSliderExStyle() = default;
+
+void QSliderExStyle::polish(QWidget* widget)
+{
+    // Without hover updates the option never carries State_MouseOver.
+    if (widget)
+        widget->setAttribute(Qt::WA_Hover, true);
+}
+
+void QSliderExStyle::unpolish(QWidget* widget)
+{
+    if (widget)
+        widget->setAttribute(Qt::WA_Hover, false);
+}
+
+void QSliderExStyle::drawComplexControl(QStyle::ComplexControl control,
+                                        const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const
+{
+    if (control != CC_Slider || !option || !painter)
+        return;
+
+    const QRect rcGroove = subControlRect(CC_Slider, option, SC_SliderGroove, widget);
+    const QRect rcHandle = subControlRect(CC_Slider, option, SC_SliderHandle, widget);
+
+    painter->save();
+    const QSliderEx* pSlider = qobject_cast<const QSliderEx*>(widget);
+    const QStyleOptionSlider* pOption = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (pSlider && pOption) {
+        const QPixmap* pGroove = pSlider->getGroove();
+        if ((pOption->subControls & SC_SliderGroove) && rcGroove.isValid() && rcHandle.isValid()
+            && pGroove && !pGroove->isNull()) {
+            painter->drawPixmap(rcGroove, *pGroove);
+        }
+        if (pOption->subControls & SC_SliderHandle) {
+            const QPixmap* pHandle = pSlider->getHandle(handleStateOf(pOption->state));
+            if (pHandle && !pHandle->isNull()) {
+                const int nAcross = pSlider->getHandlePoint(rcGroove, rcHandle);
+                const QPoint ptHandle = pOption->orientation == Qt::Horizontal
+                    ? QPoint(rcHandle.x(), nAcross)
+                    : QPoint(nAcross, rcHandle.y());
+                painter->drawPixmap(ptHandle, *pHandle);
+            }
+        }
+    }
+    painter->restore();
+}
+
+int QSliderExStyle::pixelMetric(QStyle::PixelMetric metric, const QStyleOption* option,
+                                const QWidget* widget) const
+{
+    Q_UNUSED(metric)
+    Q_UNUSED(option)
+    // Every metric is the handle's length: the images decide the slider's size.
+    const QSliderEx* pSlider = qobject_cast<const QSliderEx*>(widget);
+    const QPixmap* pNormal = pSlider ? pSlider->getHandle(0) : nullptr;
+    if (!pNormal || pNormal->isNull())
+        return 1;
+    return pSlider->orientation() == Qt::Vertical ? pNormal->height() : pNormal->width();
+}
+
+int QSliderExStyle::styleHint(QStyle::StyleHint hint, const QStyleOption* option,
+                              const QWidget* widget, QStyleHintReturn* returnData) const
+{
+    Q_UNUSED(option)
+    Q_UNUSED(widget)
+    Q_UNUSED(returnData)
+    // The value is a button mask: the left button jumps to the click.
+    return hint == SH_Slider_AbsoluteSetButtons ? int(Qt::LeftButton) : 0;
+}
+
+} // namespace KWC
