@@ -1,0 +1,74 @@
+# Install rules of the kwc library: the shared library with its SONAME, the
+# public headers of the subsystems compiled in, the export header, the CMake
+# package (KWC::kwc) and a pkg-config file. Included from src/CMakeLists.txt
+# once every subsystem has added its sources.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(KWC_QT_MIN_VERSION 5.15)
+set(KWC_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/kwc")
+set(KWC_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/KWC")
+set(KWC_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+set(KWC_INSTALL_TRANSLATIONSDIR "${CMAKE_INSTALL_DATADIR}/kwc/translations")
+
+target_include_directories(kwc PUBLIC $<INSTALL_INTERFACE:${KWC_INSTALL_INCLUDEDIR}>)
+
+install(TARGETS kwc EXPORT KWCTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Public headers are found at configure time so that a header added to a
+# subsystem ships without touching this file; *_p.h stay internal. Only the
+# subsystems built into the library ship headers, or a host could include a
+# class whose code is missing.
+set(_kwc_src "${PROJECT_SOURCE_DIR}/src")
+foreach(_subsystem IN LISTS KWC_SUBSYSTEMS)
+  if(NOT EXISTS "${_kwc_src}/${_subsystem}/CMakeLists.txt")
+    continue()
+  endif()
+  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS RELATIVE "${_kwc_src}" "${_kwc_src}/${_subsystem}/*.h")
+  list(FILTER _headers EXCLUDE REGEX "_p\\.h$")
+  foreach(_header IN LISTS _headers)
+    get_filename_component(_dir "${_header}" DIRECTORY)
+    install(FILES "${_kwc_src}/${_header}" DESTINATION "${KWC_INSTALL_INCLUDEDIR}/${_dir}")
+  endforeach()
+endforeach()
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/kwc_export.h" DESTINATION "${KWC_INSTALL_INCLUDEDIR}")
+
+install(EXPORT KWCTargets
+  NAMESPACE KWC::
+  FILE KWCTargets.cmake
+  DESTINATION "${KWC_INSTALL_CMAKEDIR}")
+
+configure_package_config_file(
+  "${PROJECT_SOURCE_DIR}/cmake/KWCConfig.cmake.in"
+  "${PROJECT_BINARY_DIR}/package/KWCConfig.cmake"
+  INSTALL_DESTINATION "${KWC_INSTALL_CMAKEDIR}"
+  PATH_VARS KWC_INSTALL_INCLUDEDIR KWC_INSTALL_TRANSLATIONSDIR)
+write_basic_package_version_file(
+  "${PROJECT_BINARY_DIR}/package/KWCConfigVersion.cmake"
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  "${PROJECT_BINARY_DIR}/package/KWCConfig.cmake"
+  "${PROJECT_BINARY_DIR}/package/KWCConfigVersion.cmake"
+  DESTINATION "${KWC_INSTALL_CMAKEDIR}")
+
+# The .pc file finds its prefix from its own place (pcfiledir), so that an
+# install with `cmake --install --prefix` elsewhere still describes itself.
+if(IS_ABSOLUTE "${KWC_INSTALL_PKGCONFIGDIR}")
+  set(KWC_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH _up "/prefix/${KWC_INSTALL_PKGCONFIGDIR}" "/prefix")
+  set(KWC_PC_PREFIX "\${pcfiledir}/${_up}")
+endif()
+foreach(_var LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${_var}}")
+    set(KWC_PC_${_var} "${CMAKE_INSTALL_${_var}}")
+  else()
+    set(KWC_PC_${_var} "\${prefix}/${CMAKE_INSTALL_${_var}}")
+  endif()
+endforeach()
+configure_file("${PROJECT_SOURCE_DIR}/cmake/kwc.pc.in" "${PROJECT_BINARY_DIR}/package/kwc.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/package/kwc.pc" DESTINATION "${KWC_INSTALL_PKGCONFIGDIR}")

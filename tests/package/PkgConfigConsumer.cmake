@@ -1,0 +1,50 @@
+# Builds the consumer with nothing but the flags pkg-config gives for kwc,
+# the way a Makefile host would, then runs it.
+#   cmake -DPREFIX=... -DLIBDIR=lib -DSOURCE=main.cpp -DWORK_DIR=... -DCXX=c++
+#         -DPKG_CONFIG=pkg-config -DVERSION=x.y.z [-DEXTRA_FLAGS=...] -P PkgConfigConsumer.cmake
+set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
+
+function(pkg_config out)
+  execute_process(COMMAND "${PKG_CONFIG}" ${ARGN} kwc
+                  OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _rc
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "pkg-config ${ARGN} kwc failed: ${_err}")
+  endif()
+  set(${out} "${_out}" PARENT_SCOPE)
+endfunction()
+
+pkg_config(_version --modversion)
+if(NOT _version STREQUAL VERSION)
+  message(FATAL_ERROR "kwc.pc says version ${_version}, the project is ${VERSION}")
+endif()
+
+# The file must describe the prefix it lies in, wherever that is.
+pkg_config(_prefix --variable=prefix)
+get_filename_component(_prefix "${_prefix}" REALPATH)
+get_filename_component(_expected "${PREFIX}" REALPATH)
+if(NOT _prefix STREQUAL _expected)
+  message(FATAL_ERROR "kwc.pc resolves its prefix to ${_prefix}, not ${_expected}")
+endif()
+
+pkg_config(_cflags --cflags)
+pkg_config(_libs --libs)
+separate_arguments(_cflags UNIX_COMMAND "${_cflags}")
+separate_arguments(_libs UNIX_COMMAND "${_libs}")
+separate_arguments(_extra UNIX_COMMAND "${EXTRA_FLAGS}")
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+# Qt is built with reduced relocations, so its users compile position-independent code.
+execute_process(COMMAND "${CXX}" -std=c++17 -fPIC ${_extra} ${_cflags} "${SOURCE}"
+                        -o "${WORK_DIR}/kwc_consumer" ${_libs}
+                RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "building the consumer with pkg-config flags failed")
+endif()
+
+set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${LIBDIR}")
+execute_process(COMMAND "${WORK_DIR}/kwc_consumer" RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "the consumer failed (${_rc})")
+endif()
