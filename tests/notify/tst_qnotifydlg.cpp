@@ -1,0 +1,478 @@
+#include <KwcTest.h>
+
+#include <notify/QNotifyDlg.h>
+
+#include <QDeadlineTimer>
+#include <QDesktopWidget>
+#include <QLabel>
+#include <QTimer>
+#include <QTranslator>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Reads the popup's state; ticks go through the meta-object like the timer's.
+class Probe : public KWC::QNotifyDlg
+{
+public:
+    using KWC::QNotifyDlg::QNotifyDlg;
+
+    void tick() { QVERIFY(QMetaObject::invokeMethod(this, "OnTimeout", Qt::DirectConnection)); }
+    QLabel* label() const { return findChild<QLabel*>(QStringLiteral("label")); }
+    QTimer* timer() const { return m_pTimer; }
+    int timerId() const { return m_nTimerId; }
+    QString curMsg() const { return m_strCurMsg; }
+    int holdTicks() const { return m_nHoldTicks; }
+    int offset() const { return m_nOffset; }
+    int posX() const { return m_nPosX; }
+    int posY() const { return m_nPosY; }
+    bool textPending() const { return m_bTextPending; }
+    bool rising() const { return m_bRising; }
+    int queued() const { return int(m_lstMsg.size()); }
+};
+
+// What the host does; the offscreen platform notes that it cannot raise the
+// tool window it shows.
+void showAsHost(QWidget& popup)
+{
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+    popup.show();
+}
+
+QRect desktopRect()
+{
+    return QApplication::desktop()->geometry();
+}
+
+// How far above the bottom edge the popup stands after each tick of one
+// message: 35 rising ticks of 5 px (the last passes the 171 px height),
+// 50 holding ticks, 35 falling ticks.
+QVector<int> fullSlide()
+{
+    QVector<int> vecOffsets;
+    for (int i = 1; i <= 35; ++i)
+        vecOffsets << 5 * i;
+    for (int i = 0; i < 50; ++i)
+        vecOffsets << 175;
+    for (int i = 34; i >= 0; --i)
+        vecOffsets << 5 * i;
+    return vecOffsets;
+}
+
+// One message as seen from outside: the label text on its first tick and the
+// popup's rise after each of its ticks.
+struct Shown
+{
+    QString text;
+    QVector<int> offsets;
+};
+
+// Ticks a popup and records what it shows; a message starts with the first
+// tick that lifts the popup off the bottom edge.
+class Recorder
+{
+public:
+    explicit Recorder(Probe& dlg) : m_dlg(dlg) {}
+
+    void tick()
+    {
+        m_bTimerAlwaysOn = m_bTimerAlwaysOn && m_dlg.timer()->isActive();
+        m_setTimerIds.insert(m_dlg.timerId());
+        const int nBefore = currentOffset();
+        m_dlg.tick();
+        if (m_dlg.x() != m_dlg.posX())
+            m_bOffColumn = true;
+        m_bEverVisible = m_bEverVisible || m_dlg.isVisible();
+        if (m_dlg.timer()->isActive() && m_dlg.isHidden())
+            m_bHiddenWhileBusy = true;
+        if (nBefore == 0)
+            m_vecShown.append({m_dlg.label()->text(), {}});
+        if (!m_vecShown.isEmpty())
+            m_vecShown.last().offsets.append(currentOffset());
+    }
+
+    // Ticks while the timer runs, the way the event loop would.
+    void playUntilIdle()
+    {
+        for (int i = 0; i < 100000 && m_dlg.timer()->isActive(); ++i)
+            tick();
+    }
+
+    QStringList texts() const
+    {
+        QStringList lstTexts;
+        for (const Shown& shown : m_vecShown)
+            lstTexts << shown.text;
+        return lstTexts;
+    }
+
+    bool allFullSlides() const
+    {
+        for (const Shown& shown : m_vecShown) {
+            if (shown.offsets != fullSlide())
+                return false;
+        }
+        return true;
+    }
+
+    QVector<Shown> shown() const { return m_vecShown; }
+    bool timerAlwaysOn() const { return m_bTimerAlwaysOn; }
+    int timerRuns() const { return m_setTimerIds.size(); }
+    bool offColumn() const { return m_bOffColumn; }
+    bool everVisible() const { return m_bEverVisible; }
+    bool hiddenWhileBusy() const { return m_bHiddenWhileBusy; }
+
+private:
+    int currentOffset() const { return m_dlg.posY() - m_dlg.y(); }
+
+    Probe& m_dlg;
+    QVector<Shown> m_vecShown;
+    QSet<int> m_setTimerIds;
+    bool m_bTimerAlwaysOn = true;
+    bool m_bOffColumn = false;
+    bool m_bEverVisible = false;
+    bool m_bHiddenWhileBusy = false;
+};
+
+class TitleTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "QNotifyDlg") == 0 && qstrcmp(sourceText, "QNotifyDlg") == 0)
+            return QStringLiteral("Meldungen");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class tst_QNotifyDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldStartHiddenBelowTheBottomRightCorner_data();
+    void shouldStartHiddenBelowTheBottomRightCorner();
+    void shouldTranslateTheWindowTitleInItsOwnContext();
+    void shouldShowMessagesOneAfterAnotherInPushOrder();
+    void shouldDropDuplicatesOfQueuedMessages_data();
+    void shouldDropDuplicatesOfQueuedMessages();
+    void shouldStopWhenIdleAndStartAgainForTheSameText();
+    void shouldKeepTheHoldWhenAnotherMessageArrives();
+    void shouldIgnoreEmptyMessages_data();
+    void shouldIgnoreEmptyMessages();
+    void shouldStayIdleWhenTickedWithNothingQueued();
+    void shouldTickFromItsOwnTimer();
+    void shouldTakePushesFromAWorkerThreadInOrder_data();
+    void shouldTakePushesFromAWorkerThreadInOrder();
+};
+
+void tst_QNotifyDlg::shouldStartHiddenBelowTheBottomRightCorner_data()
+{
+    QTest::addColumn<bool>("withParent");
+
+    QTest::newRow("top level") << false;
+    QTest::newRow("with parent") << true;
+}
+
+void tst_QNotifyDlg::shouldStartHiddenBelowTheBottomRightCorner()
+{
+    QFETCH(bool, withParent);
+
+    QWidget host;
+    Probe dlg(withParent ? &host : nullptr);
+    const QRect rcDesktop = desktopRect();
+    QVERIFY(!rcDesktop.isEmpty());
+
+    QCOMPARE(dlg.objectName(), QStringLiteral("QNotifyDlg"));
+    QCOMPARE(dlg.windowModality(), Qt::NonModal);
+    QCOMPARE(dlg.size(), QSize(339, 171));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("QNotifyDlg"));
+    QVERIFY(dlg.label());
+    QCOMPARE(dlg.label()->parentWidget(), &dlg);
+    QCOMPARE(dlg.label()->geometry(), QRect(20, 10, 291, 141));
+    QCOMPARE(dlg.label()->text(), QString());
+    QCOMPARE(dlg.parentWidget(), withParent ? &host : nullptr);
+    QCOMPARE(dlg.windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
+    QVERIFY(dlg.isHidden());
+
+    // Right-aligned with the top edge on the desktop's bottom edge.
+    QCOMPARE(dlg.posX(), rcDesktop.width() - 339);
+    QCOMPARE(dlg.posY(), rcDesktop.height());
+    QCOMPARE(dlg.pos(), QPoint(rcDesktop.width() - 339, rcDesktop.height()));
+
+    QCOMPARE(dlg.holdTicks(), 0);
+    QCOMPARE(dlg.offset(), 0);
+    QCOMPARE(dlg.timerId(), 0);
+    QVERIFY(dlg.textPending());
+    QVERIFY(dlg.rising());
+    QVERIFY(dlg.timer());
+    QCOMPARE(dlg.timer()->parent(), &dlg);
+    QVERIFY(!dlg.timer()->isActive());
+    QCOMPARE(dlg.curMsg(), QString());
+    QCOMPARE(dlg.queued(), 0);
+}
+
+void tst_QNotifyDlg::shouldTranslateTheWindowTitleInItsOwnContext()
+{
+    TitleTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    Probe dlg;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Meldungen"));
+}
+
+void tst_QNotifyDlg::shouldShowMessagesOneAfterAnotherInPushOrder()
+{
+    Probe dlg;
+    showAsHost(dlg);
+    dlg.PushMsg(QStringLiteral("first"));
+    dlg.PushMsg(QStringLiteral("second"));
+    dlg.PushMsg(QStringLiteral("third"));
+    QVERIFY(dlg.timer()->isActive());
+    QCOMPARE(dlg.timer()->interval(), 40);
+    QCOMPARE(dlg.timerId(), dlg.timer()->timerId());
+    QCOMPARE(dlg.curMsg(), QStringLiteral("first"));
+    QCOMPARE(dlg.label()->text(), QString());
+
+    Recorder recorder(dlg);
+    recorder.tick();
+    // The text arrives with the first rising tick, 5 px above the edge.
+    QCOMPARE(dlg.label()->text(), QStringLiteral("first"));
+    QCOMPARE(dlg.pos(), QPoint(dlg.posX(), desktopRect().height() - 5));
+    for (int i = 1; i < 35; ++i)
+        recorder.tick();
+    // Fully risen: the bottom edge stands 4 px above the desktop's bottom.
+    QCOMPARE(dlg.pos(), QPoint(desktopRect().width() - 339, desktopRect().height() - 175));
+    recorder.playUntilIdle();
+
+    QCOMPARE(recorder.texts(),
+             QStringList({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}));
+    QVERIFY(recorder.allFullSlides());
+    QVERIFY(!recorder.offColumn());
+    QVERIFY(recorder.timerAlwaysOn());
+    QCOMPARE(recorder.timerRuns(), 1);
+    // Shown by the host until the third message is down, hidden after it.
+    QVERIFY(!recorder.hiddenWhileBusy());
+    QVERIFY(dlg.isHidden());
+    QCOMPARE(dlg.timerId(), 0);
+    QCOMPARE(dlg.curMsg(), QString());
+    QCOMPARE(dlg.queued(), 0);
+    QCOMPARE(dlg.pos(), QPoint(dlg.posX(), dlg.posY()));
+}
+
+void tst_QNotifyDlg::shouldDropDuplicatesOfQueuedMessages_data()
+{
+    QTest::addColumn<QString>("duplicate");
+    QTest::addColumn<int>("ticksBefore");  // ticks of "A" before the duplicate comes
+
+    QTest::newRow("on show, before the first tick") << QStringLiteral("A") << 0;
+    QTest::newRow("on show, rising") << QStringLiteral("A") << 10;
+    QTest::newRow("on show, holding") << QStringLiteral("A") << 60;
+    QTest::newRow("on show, falling") << QStringLiteral("A") << 119;
+    QTest::newRow("waiting") << QStringLiteral("B") << 0;
+    QTest::newRow("waiting, while the first falls") << QStringLiteral("B") << 100;
+}
+
+void tst_QNotifyDlg::shouldDropDuplicatesOfQueuedMessages()
+{
+    QFETCH(QString, duplicate);
+    QFETCH(int, ticksBefore);
+
+    Probe dlg;
+    dlg.PushMsg(QStringLiteral("A"));
+    dlg.PushMsg(QStringLiteral("B"));
+    Recorder recorder(dlg);
+    for (int i = 0; i < ticksBefore; ++i)
+        recorder.tick();
+    dlg.PushMsg(duplicate);
+    QCOMPARE(dlg.queued(), 2);
+    QCOMPARE(dlg.curMsg(), QStringLiteral("A"));
+    recorder.playUntilIdle();
+
+    QCOMPARE(recorder.texts(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    QVERIFY(recorder.allFullSlides());
+    // The host never showed it, so neither did the popup.
+    QVERIFY(!recorder.everVisible());
+}
+
+void tst_QNotifyDlg::shouldStopWhenIdleAndStartAgainForTheSameText()
+{
+    Probe dlg;
+    dlg.PushMsg(QStringLiteral("again"));
+    Recorder first(dlg);
+    first.playUntilIdle();
+    QCOMPARE(first.texts(), QStringList(QStringLiteral("again")));
+    QVERIFY(!dlg.timer()->isActive());
+    QCOMPARE(dlg.timerId(), 0);
+
+    showAsHost(dlg);
+    dlg.PushMsg(QStringLiteral("again"));
+    QVERIFY(dlg.timer()->isActive());
+    QVERIFY(dlg.timerId() != 0);
+    QCOMPARE(dlg.timerId(), dlg.timer()->timerId());
+    QVERIFY(dlg.textPending());
+    Recorder second(dlg);
+    second.playUntilIdle();
+    QCOMPARE(second.texts(), QStringList(QStringLiteral("again")));
+    QVERIFY(second.allFullSlides());
+    QVERIFY(dlg.isHidden());
+    QCOMPARE(dlg.timerId(), 0);
+}
+
+void tst_QNotifyDlg::shouldKeepTheHoldWhenAnotherMessageArrives()
+{
+    Probe dlg;
+    dlg.PushMsg(QStringLiteral("holding"));
+    Recorder recorder(dlg);
+    for (int i = 0; i < 40; ++i)
+        recorder.tick();
+    QCOMPARE(dlg.holdTicks(), 45);
+    const int nTimerId = dlg.timerId();
+
+    dlg.PushMsg(QStringLiteral("next"));
+    QCOMPARE(dlg.holdTicks(), 45);
+    QCOMPARE(dlg.timerId(), nTimerId);
+    QCOMPARE(dlg.curMsg(), QStringLiteral("holding"));
+    QCOMPARE(dlg.label()->text(), QStringLiteral("holding"));
+    recorder.playUntilIdle();
+
+    QCOMPARE(recorder.texts(), QStringList({QStringLiteral("holding"), QStringLiteral("next")}));
+    QVERIFY(recorder.allFullSlides());
+    QCOMPARE(recorder.timerRuns(), 1);
+}
+
+void tst_QNotifyDlg::shouldIgnoreEmptyMessages_data()
+{
+    QTest::addColumn<int>("ticksBefore");  // ticks of "A" before the empty push; -1: none pushed
+
+    QTest::newRow("idle") << -1;
+    QTest::newRow("on show") << 10;
+}
+
+void tst_QNotifyDlg::shouldIgnoreEmptyMessages()
+{
+    QFETCH(int, ticksBefore);
+
+    Probe dlg;
+    Recorder recorder(dlg);
+    if (ticksBefore >= 0) {
+        dlg.PushMsg(QStringLiteral("A"));
+        for (int i = 0; i < ticksBefore; ++i)
+            recorder.tick();
+    }
+    const int nQueued = dlg.queued();
+    dlg.PushMsg(QString());
+    dlg.PushMsg(QStringLiteral(""));
+    QCOMPARE(dlg.queued(), nQueued);
+    QCOMPARE(dlg.timer()->isActive(), ticksBefore >= 0);
+
+    dlg.PushMsg(QStringLiteral("B"));
+    recorder.playUntilIdle();
+    const QStringList lstExpected = ticksBefore >= 0 ? QStringList({QStringLiteral("A"), QStringLiteral("B")})
+                                                     : QStringList(QStringLiteral("B"));
+    QCOMPARE(recorder.texts(), lstExpected);
+    QVERIFY(recorder.allFullSlides());
+    QCOMPARE(dlg.timerId(), 0);
+}
+
+void tst_QNotifyDlg::shouldStayIdleWhenTickedWithNothingQueued()
+{
+    Probe dlg;
+    for (int i = 0; i < 240; ++i)
+        dlg.tick();
+    QVERIFY(dlg.isHidden());
+    QVERIFY(!dlg.timer()->isActive());
+    QCOMPARE(dlg.curMsg(), QString());
+    QCOMPARE(dlg.queued(), 0);
+
+    dlg.PushMsg(QStringLiteral("after"));
+    Recorder recorder(dlg);
+    recorder.playUntilIdle();
+    QCOMPARE(recorder.texts(), QStringList(QStringLiteral("after")));
+}
+
+void tst_QNotifyDlg::shouldTickFromItsOwnTimer()
+{
+    Probe dlg;
+    dlg.PushMsg(QStringLiteral("live"));
+    // A few 40 ms ticks of the real timer, through its timeout() connection.
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.offset() >= 10, 2000);
+    QCOMPARE(dlg.label()->text(), QStringLiteral("live"));
+    QCOMPARE(dlg.pos(), QPoint(dlg.posX(), dlg.posY() - dlg.offset()));
+    QVERIFY(dlg.rising());
+}
+
+void tst_QNotifyDlg::shouldTakePushesFromAWorkerThreadInOrder_data()
+{
+    QTest::addColumn<bool>("guiFirst");     // a message pushed on the GUI thread before the worker starts
+    QTest::addColumn<QVector<int>>("gaps"); // loop rounds the worker waits before each push
+
+    QTest::newRow("burst on idle") << false << QVector<int>(8, 0);
+    QTest::newRow("burst while busy") << true << QVector<int>(8, 0);
+    // Gaps around one message's 120 ticks land pushes in every phase,
+    // including just before and just after the popup goes idle.
+    QTest::newRow("paced") << false << QVector<int>({0, 60, 119, 121, 200, 1, 240, 118, 122, 300});
+}
+
+void tst_QNotifyDlg::shouldTakePushesFromAWorkerThreadInOrder()
+{
+    QFETCH(bool, guiFirst);
+    QFETCH(QVector<int>, gaps);
+
+    Probe dlg;
+    QStringList lstExpected;
+    if (guiFirst) {
+        dlg.PushMsg(QStringLiteral("gui"));
+        lstExpected << QStringLiteral("gui");
+    }
+    for (int i = 0; i < gaps.size(); ++i)
+        lstExpected << QStringLiteral("worker %1").arg(i);
+
+    std::atomic<int> nRounds{0};
+    std::atomic<bool> bDone{false};
+    std::thread worker([&] {
+        int nTarget = 0;
+        for (int i = 0; i < gaps.size(); ++i) {
+            nTarget += gaps.at(i);
+            while (nRounds.load() < nTarget)
+                std::this_thread::yield();
+            dlg.PushMsg(QStringLiteral("worker %1").arg(i));
+        }
+        bDone = true;
+    });
+
+    // Stands in for the event loop: queued calls, then a tick while the timer
+    // runs. Done is read first, so that the worker's last queued start has
+    // been delivered when the loop ends.
+    Recorder recorder(dlg);
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        const bool bWorkerDone = bDone.load();
+        QCoreApplication::sendPostedEvents(&dlg, QEvent::MetaCall);
+        if (dlg.timer()->isActive())
+            recorder.tick();
+        else if (bWorkerDone)
+            break;
+        else
+            std::this_thread::yield();
+        ++nRounds;
+    }
+    worker.join();
+    QVERIFY(bDone.load());
+
+    QCOMPARE(recorder.texts(), lstExpected);
+    QVERIFY(recorder.allFullSlides());
+    QCOMPARE(dlg.queued(), 0);
+    QCOMPARE(dlg.timerId(), 0);
+}
+
+KWC_TEST_MAIN(tst_QNotifyDlg)
+#include "tst_qnotifydlg.moc"
