@@ -1,0 +1,29 @@
+// KWC::VtLineEditEx: a line edit marked with a red asterisk at its left end,
+// for fields a form requires. The typed text starts to the right of the mark.
+#pragma once
+
+#include "kwc_export.h"
+
+#include <platform/VtLineEdit.h>
+
+class QLabel;
+class QResizeEvent;
+
+namespace KWC {
+
+class KWC_EXPORT VtLineEditEx : public VODAD::VtLineEdit
+{
+    Q_OBJECT
+
+public:
+    VtLineEditEx(QWidget* parent);
+    virtual ~VtLineEditEx();
+
+protected:
+    virtual void resizeEvent(QResizeEvent*) override;
+
+private:
+    QLabel* m_pMarkLabel;
+};
+
+} // namespace KWC

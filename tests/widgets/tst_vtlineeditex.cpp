@@ -1,0 +1,132 @@
+#include <KwcTest.h>
+#include <Pixels.h>
+
+#include <widgets/VtLineEditEx.h>
+
+#include <QLabel>
+
+class tst_VtLineEditEx : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldSetUpTheMarkAndTheMargin();
+    void shouldKeepTheMarkAtTheLeftAsHighAsTheField_data();
+    void shouldKeepTheMarkAtTheLeftAsHighAsTheField();
+    void shouldPaintARedMarkLeftOfTheText();
+};
+
+namespace {
+
+QLabel* markOf(KWC::VtLineEditEx& edit)
+{
+    return edit.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool isRedMark(const QColor& color)
+{
+    return color.red() > 150 && color.green() < 120 && color.blue() < 120;
+}
+
+bool isDarkText(const QColor& color)
+{
+    return color.red() < 100 && color.green() < 100 && color.blue() < 100;
+}
+
+// Leftmost column holding a pixel that the test cares about, or -1.
+int leftmostColumn(const QImage& image, bool (*wanted)(const QColor&))
+{
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (wanted(image.pixelColor(x, y)))
+                return x;
+        }
+    }
+    return -1;
+}
+
+int rightmostColumn(const QImage& image, bool (*wanted)(const QColor&))
+{
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (wanted(image.pixelColor(x, y)))
+                return x;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void tst_VtLineEditEx::shouldSetUpTheMarkAndTheMargin()
+{
+    QWidget parent;
+    KWC::VtLineEditEx edit(&parent);
+    QCOMPARE(edit.parentWidget(), &parent);
+    QCOMPARE(edit.metaObject()->superClass(), &VODAD::VtLineEdit::staticMetaObject);
+    QCOMPARE(edit.textMargins(), QMargins(15, 0, 0, 0));
+
+    QLabel* mark = markOf(edit);
+    QVERIFY(mark);
+    QVERIFY(!mark->isWindow());
+    QCOMPARE(mark->text(), QStringLiteral("*"));
+    QCOMPARE(mark->styleSheet(), QStringLiteral("color:red"));
+    QCOMPARE(mark->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QVERIFY(edit.text().isEmpty());
+}
+
+void tst_VtLineEditEx::shouldKeepTheMarkAtTheLeftAsHighAsTheField_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes"); // applied one after another once shown
+
+    QTest::newRow("one size") << QList<QSize>{QSize(200, 24)};
+    QTest::newRow("taller then lower") << QList<QSize>{QSize(150, 40), QSize(150, 18), QSize(300, 31)};
+    QTest::newRow("narrower than the mark") << QList<QSize>{QSize(4, 10)};
+}
+
+void tst_VtLineEditEx::shouldKeepTheMarkAtTheLeftAsHighAsTheField()
+{
+    QFETCH(QList<QSize>, sizes);
+
+    QWidget window;
+    window.resize(400, 100);
+    KWC::VtLineEditEx edit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLabel* mark = markOf(edit);
+
+    for (const QSize& size : sizes) {
+        edit.resize(size);
+        QCOMPARE(mark->pos(), QPoint(5, 0));
+        QCOMPARE(mark->height(), size.height());
+    }
+}
+
+void tst_VtLineEditEx::shouldPaintARedMarkLeftOfTheText()
+{
+    QWidget window;
+    window.resize(400, 100);
+    KWC::VtLineEditEx edit(&window);
+    VODAD::VtLineEdit plain(&window);
+    edit.setGeometry(0, 0, 200, 24);
+    plain.setGeometry(0, 30, 200, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClicks(&edit, QStringLiteral("WWW"));
+    plain.setText(edit.text());
+    edit.setCursorPosition(0);
+    plain.setCursorPosition(0);
+    edit.clearFocus();
+
+    const QImage image = KwcTest::grabImage(&edit);
+    const int nMarkLeft = leftmostColumn(image, isRedMark);
+    QVERIFY(nMarkLeft >= 5);
+    QVERIFY(rightmostColumn(image, isRedMark) < 15);
+
+    const int nPlainTextLeft = leftmostColumn(KwcTest::grabImage(&plain), isDarkText);
+    QVERIFY(nPlainTextLeft >= 0);
+    QCOMPARE(leftmostColumn(image, isDarkText), nPlainTextLeft + 15);
+}
+
+KWC_TEST_MAIN(tst_VtLineEditEx)
+#include "tst_vtlineeditex.moc"

@@ -1,0 +1,375 @@
+#include <KwcTest.h>
+#include <Pixels.h>
+
+#include <widgets/VtLineEditWithDirButton.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(QFileDialog::Option)
+Q_DECLARE_METATYPE(QFileDialog::AcceptMode)
+Q_DECLARE_METATYPE(QFileDialog::FileMode)
+Q_DECLARE_METATYPE(QFileDialog::Options)
+
+namespace {
+
+// getExistingDirectory with ShowDirsOnly asks for this mode, which Qt still
+// reports under its deprecated name.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+const QFileDialog::FileMode directoryOnly = QFileDialog::DirectoryOnly;
+QT_WARNING_POP
+
+QToolButton* buttonOf(KWC::VtLineEditWithDirButton& edit)
+{
+    return edit.findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// What the field asks a dialog for, as the host sets it up.
+enum Setup {
+    Nothing,
+    OpenFileTexts,              // SetOpenFile alone
+    SaveFileTexts,              // SetDialogType(save), then SetSaveFile
+    SaveFileTextsFirst,         // SetSaveFile, then SetDialogType(save)
+    DirectoryTexts,             // SetSelectDirectory alone
+    DirectoryType,              // SetDialogType(directory) alone
+    DirectoryTypeAndTexts,      // SetDialogType(directory), then SetSelectDirectory
+    OpenTextsWithDirectoryType  // SetOpenFile, then SetDialogType(directory)
+};
+
+// The state of the modal file dialog as the field opened it.
+struct SeenDialog
+{
+    bool found = false;
+    QWidget* parent = nullptr;
+    bool modal = false;
+    QString title;
+    QString directory;
+    QStringList nameFilters;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    QFileDialog::Options options;
+};
+
+// Answers the next modal file dialog from the event loop that runs it: the
+// way a user would, by choosing a path and pressing the default button, or
+// by cancelling.
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(const QString& strChoice) : m_strChoice(strChoice)
+    {
+        QTimer::singleShot(0, this, [this] { answer(); });
+    }
+
+    SeenDialog seen;
+
+private:
+    void answer()
+    {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!pDialog) {
+            // Shown a little later than the click: look again.
+            if (++m_nTries < 200)
+                QTimer::singleShot(5, this, [this] { answer(); });
+            return;
+        }
+        seen.found = true;
+        seen.parent = pDialog->parentWidget();
+        seen.modal = pDialog->isModal();
+        seen.title = pDialog->windowTitle();
+        seen.directory = pDialog->directory().absolutePath();
+        seen.nameFilters = pDialog->nameFilters();
+        seen.acceptMode = pDialog->acceptMode();
+        seen.fileMode = pDialog->fileMode();
+        seen.options = pDialog->options();
+        if (m_strChoice.isEmpty()) {
+            pDialog->reject();
+        } else {
+            pDialog->selectFile(m_strChoice);
+            static_cast<QDialog*>(pDialog)->accept();
+        }
+    }
+
+    QString m_strChoice;
+    int m_nTries = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class tst_VtLineEditWithDirButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shouldSetUpTheFolderButtonAndTheMargin();
+    void shouldKeepTheButtonAtTheRightEdgeCentred_data();
+    void shouldKeepTheButtonAtTheRightEdgeCentred();
+    void shouldOpenTheDialogOfItsTypeWithTheStoredTexts_data();
+    void shouldOpenTheDialogOfItsTypeWithTheStoredTexts();
+    void shouldTakeTheChosenPathAsTheWholeText_data();
+    void shouldTakeTheChosenPathAsTheWholeText();
+    void shouldOpenNothingForAnUnknownType();
+
+private:
+    // Clicks the folder button while the answerer handles the dialog.
+    SeenDialog clickAndAnswer(KWC::VtLineEditWithDirButton& edit, const QString& strChoice);
+
+    QTemporaryDir m_dir;
+};
+
+void tst_VtLineEditWithDirButton::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("clips")));
+    QFile file(m_dir.filePath(QStringLiteral("clip.mp4")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+SeenDialog tst_VtLineEditWithDirButton::clickAndAnswer(KWC::VtLineEditWithDirButton& edit, const QString& strChoice)
+{
+    DialogAnswerer answerer(strChoice);
+    QTest::mouseClick(buttonOf(edit), Qt::LeftButton);
+    return answerer.seen;
+}
+
+void tst_VtLineEditWithDirButton::shouldSetUpTheFolderButtonAndTheMargin()
+{
+    QWidget parent;
+    KWC::VtLineEditWithDirButton edit(&parent);
+    QCOMPARE(edit.parentWidget(), &parent);
+    QCOMPARE(edit.metaObject()->superClass(), &VODAD::VtLineEdit::staticMetaObject);
+    QVERIFY(edit.metaObject()->indexOfSlot("onDirButtonClicked()") >= edit.metaObject()->methodOffset());
+    QCOMPARE(edit.textMargins(), QMargins(0, 0, 20, 0));
+
+    QToolButton* button = buttonOf(edit);
+    QVERIFY(button);
+    QVERIFY(!button->isWindow());
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->icon().pixmap(20, 20).toImage(),
+             edit.style()->standardIcon(QStyle::SP_DirIcon).pixmap(20, 20).toImage());
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(button->styleSheet(), QStringLiteral("background:transparent;borderstyle:solid;"));
+    QVERIFY(button->autoRaise());
+    QCOMPARE(button->iconSize(), QSize(20, 20));
+    QVERIFY(button->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(button->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(edit.cursor().shape(), Qt::IBeamCursor);
+}
+
+void tst_VtLineEditWithDirButton::shouldKeepTheButtonAtTheRightEdgeCentred_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("button");
+
+    QTest::newRow("200 x 24") << QSize(200, 24) << QRect(179, 1, 21, 21);
+    QTest::newRow("200 x 25") << QSize(200, 25) << QRect(179, 2, 21, 21);
+    QTest::newRow("taller, odd") << QSize(120, 41) << QRect(99, 10, 21, 21);
+    // Lower than the square: it overhangs above, centred on the middle row.
+    QTest::newRow("lower than the button") << QSize(60, 12) << QRect(39, -5, 21, 21);
+}
+
+void tst_VtLineEditWithDirButton::shouldKeepTheButtonAtTheRightEdgeCentred()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, button);
+
+    QWidget window;
+    window.resize(400, 100);
+    KWC::VtLineEditWithDirButton edit(&window);
+    VODAD::VtLineEdit plain(&window);
+    // Neither takes focus: a focus frame would tell them apart everywhere.
+    edit.setFocusPolicy(Qt::NoFocus);
+    plain.setFocusPolicy(Qt::NoFocus);
+    edit.setGeometry(0, 0, 300, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // From another size, so that the field has to follow a real resize.
+    edit.resize(size);
+    plain.setGeometry(0, 50, size.width(), size.height());
+    QCOMPARE(buttonOf(edit)->geometry(), button);
+
+    // On pixels: the field differs from a plain one only where the button is.
+    const QImage image = KwcTest::grabImage(&edit);
+    const QImage imagePlain = KwcTest::grabImage(&plain);
+    QCOMPARE(image.size(), imagePlain.size());
+    QRect rcDiff;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != imagePlain.pixelColor(x, y))
+                rcDiff |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!rcDiff.isEmpty());
+    QVERIFY2(button.contains(rcDiff), qPrintable(QStringLiteral("painted outside the button: %1,%2 %3x%4")
+                                                     .arg(rcDiff.x()).arg(rcDiff.y())
+                                                     .arg(rcDiff.width()).arg(rcDiff.height())));
+}
+
+void tst_VtLineEditWithDirButton::shouldOpenTheDialogOfItsTypeWithTheStoredTexts_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QFileDialog::Option>("option");        // given to SetSelectDirectory
+    QTest::addColumn<QFileDialog::AcceptMode>("acceptMode");
+    QTest::addColumn<QFileDialog::FileMode>("fileMode");
+    QTest::addColumn<QFileDialog::Options>("options");
+    QTest::addColumn<QString>("title");                    // the caption, or Qt's default title
+    QTest::addColumn<bool>("inTempDir");                    // starts in the folder a setter gave
+    QTest::addColumn<QStringList>("nameFilters");
+
+    const QFileDialog::Option noOption = QFileDialog::Option(0);
+    const QFileDialog::Options none;
+    const QStringList allFiles = QFileDialog().nameFilters();
+    const QStringList clips(QStringLiteral("Clips (*.mp4)"));
+    // Without a caption Qt's dialogs carry their own default titles.
+    const QString openTitle = QFileDialog::tr("Open");
+    const QString directoryTitle = QFileDialog::tr("Find Directory");
+
+    QTest::newRow("fresh field: open, nothing set")
+        << Nothing << noOption << QFileDialog::AcceptOpen << QFileDialog::ExistingFile << none << openTitle
+        << false << allFiles;
+    QTest::newRow("open")
+        << OpenFileTexts << noOption << QFileDialog::AcceptOpen << QFileDialog::ExistingFile << none
+        << QStringLiteral("Open clip") << true << clips;
+    QTest::newRow("save")
+        << SaveFileTexts << noOption << QFileDialog::AcceptSave << QFileDialog::AnyFile << none
+        << QStringLiteral("Save clip") << true << clips;
+    QTest::newRow("save, texts before the type")
+        << SaveFileTextsFirst << noOption << QFileDialog::AcceptSave << QFileDialog::AnyFile << none
+        << QStringLiteral("Save clip") << true << clips;
+    QTest::newRow("directory texts alone still open a file")
+        << DirectoryTexts << QFileDialog::DontResolveSymlinks << QFileDialog::AcceptOpen
+        << QFileDialog::ExistingFile << none << QStringLiteral("Folder") << true << allFiles;
+    QTest::newRow("directory, default option: directories only")
+        << DirectoryType << noOption << QFileDialog::AcceptOpen << directoryOnly
+        << QFileDialog::Options(QFileDialog::ShowDirsOnly) << directoryTitle << false << allFiles;
+    QTest::newRow("directory, directories only")
+        << DirectoryTypeAndTexts << QFileDialog::ShowDirsOnly << QFileDialog::AcceptOpen
+        << directoryOnly << QFileDialog::Options(QFileDialog::ShowDirsOnly)
+        << QStringLiteral("Folder") << true << allFiles;
+    QTest::newRow("directory, another option")
+        << DirectoryTypeAndTexts << QFileDialog::DontResolveSymlinks << QFileDialog::AcceptOpen
+        << QFileDialog::Directory << QFileDialog::Options(QFileDialog::DontResolveSymlinks)
+        << QStringLiteral("Folder") << true << allFiles;
+    QTest::newRow("open texts with the directory type")
+        << OpenTextsWithDirectoryType << noOption << QFileDialog::AcceptOpen << directoryOnly
+        << QFileDialog::Options(QFileDialog::ShowDirsOnly) << QStringLiteral("Open clip") << true << allFiles;
+}
+
+void tst_VtLineEditWithDirButton::shouldOpenTheDialogOfItsTypeWithTheStoredTexts()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QFileDialog::Option, option);
+    QFETCH(QFileDialog::AcceptMode, acceptMode);
+    QFETCH(QFileDialog::FileMode, fileMode);
+    QFETCH(QFileDialog::Options, options);
+    QFETCH(QString, title);
+    QFETCH(bool, inTempDir);
+    QFETCH(QStringList, nameFilters);
+
+    const QString strDir = m_dir.path();
+    const QString strClips = QStringLiteral("Clips (*.mp4)");
+    KWC::VtLineEditWithDirButton edit(nullptr);
+    switch (setup) {
+    case Nothing:
+        break;
+    case OpenFileTexts:
+        edit.SetOpenFile(QStringLiteral("Open clip"), strDir, strClips);
+        break;
+    case SaveFileTexts:
+        edit.SetDialogType(KWC::DialogType_SaveFile);
+        edit.SetSaveFile(QStringLiteral("Save clip"), strDir, strClips);
+        break;
+    case SaveFileTextsFirst:
+        edit.SetSaveFile(QStringLiteral("Save clip"), strDir, strClips);
+        edit.SetDialogType(KWC::DialogType_SaveFile);
+        break;
+    case DirectoryTexts:
+        edit.SetSelectDirectory(QStringLiteral("Folder"), strDir, option);
+        break;
+    case DirectoryType:
+        edit.SetDialogType(KWC::DialogType_SelectDirectory);
+        break;
+    case DirectoryTypeAndTexts:
+        edit.SetDialogType(KWC::DialogType_SelectDirectory);
+        edit.SetSelectDirectory(QStringLiteral("Folder"), strDir, option);
+        break;
+    case OpenTextsWithDirectoryType:
+        edit.SetOpenFile(QStringLiteral("Open clip"), strDir, strClips);
+        edit.SetDialogType(KWC::DialogType_SelectDirectory);
+        break;
+    }
+    edit.resize(200, 24);
+    edit.setText(QStringLiteral("kept"));
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+
+    const SeenDialog seen = clickAndAnswer(edit, QString());
+    QVERIFY(seen.found);
+    QCOMPARE(seen.parent, &edit);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.acceptMode, acceptMode);
+    QCOMPARE(seen.fileMode, fileMode);
+    QCOMPARE(seen.options, options);
+    QCOMPARE(seen.title, title);
+    if (inTempDir)
+        QCOMPARE(seen.directory, QDir(strDir).absolutePath());
+    QCOMPARE(seen.nameFilters, nameFilters);
+    // Cancelled: the text stays as it was.
+    QCOMPARE(edit.text(), QStringLiteral("kept"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_VtLineEditWithDirButton::shouldTakeTheChosenPathAsTheWholeText_data()
+{
+    QTest::addColumn<int>("type");       // KWC::DialogType_e
+    QTest::addColumn<QString>("choice"); // chosen in the dialog, relative to the test folder
+
+    QTest::newRow("open an existing file") << int(KWC::DialogType_OpenFile) << QStringLiteral("clip.mp4");
+    QTest::newRow("save under a new name") << int(KWC::DialogType_SaveFile) << QStringLiteral("new.mp4");
+    QTest::newRow("select a folder") << int(KWC::DialogType_SelectDirectory) << QStringLiteral("clips");
+}
+
+void tst_VtLineEditWithDirButton::shouldTakeTheChosenPathAsTheWholeText()
+{
+    QFETCH(int, type);
+    QFETCH(QString, choice);
+
+    KWC::VtLineEditWithDirButton edit(nullptr);
+    edit.SetDialogType(KWC::DialogType_e(type));
+    edit.SetOpenFile(QString(), m_dir.path(), QString());
+    edit.resize(200, 24);
+    edit.setText(QStringLiteral("old text that is longer than the path"));
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+
+    const QString strChoice = m_dir.filePath(choice);
+    QVERIFY(clickAndAnswer(edit, strChoice).found);
+    QCOMPARE(edit.text(), strChoice);
+}
+
+void tst_VtLineEditWithDirButton::shouldOpenNothingForAnUnknownType()
+{
+    KWC::VtLineEditWithDirButton edit(nullptr);
+    edit.SetDialogType(KWC::DialogType_e(3));
+    edit.resize(200, 24);
+    edit.setText(QStringLiteral("kept"));
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+
+    // No dialog runs, so the click returns at once and nothing is modal.
+    QTest::mouseClick(buttonOf(edit), Qt::LeftButton);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(edit.text(), QStringLiteral("kept"));
+}
+
+KWC_TEST_MAIN(tst_VtLineEditWithDirButton)
+#include "tst_vtlineeditwithdirbutton.moc"
