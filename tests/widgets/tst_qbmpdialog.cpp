@@ -1,4 +1,5 @@
 #include <KwcTest.h>
+#include <Pixels.h>
 
 #include <widgets/QBmpDialog.h>
 
@@ -55,7 +56,10 @@ void tst_QBmpDialog::shouldBeFramelessAndTranslucent()
 
 void tst_QBmpDialog::shouldKeepBgOverTheWholeDialog()
 {
+    // Styled the way a host gives the dialog its face.
+    const QColor clrFace(200, 40, 40);
     QBmpDialog dialog;
+    dialog.setStyleSheet(QStringLiteral("QWidget#bg { background-color: rgb(200, 40, 40); }"));
     dialog.resize(300, 200);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -64,6 +68,9 @@ void tst_QBmpDialog::shouldKeepBgOverTheWholeDialog()
 
     dialog.resize(120, 340);
     QCOMPARE(bg->geometry(), QRect(0, 0, 120, 340));
+    const QImage image = KwcTest::grabImage(&dialog);
+    QCOMPARE(image.size(), QSize(120, 340));
+    QVERIFY(KwcTest::isFilledWith(image, image.rect(), clrFace));
 }
 
 void tst_QBmpDialog::shouldFollowTheDragOfAnyButton_data()
