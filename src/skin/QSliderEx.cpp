@@ -3,12 +3,14 @@
 #include <QMouseEvent>
 #include <QtDebug>
 
+#include <limits>
+
 namespace KWC {
 
 namespace {
 
-// The whole width maps onto 0…maximum; the product is formed in 64 bits so
-// that a wide range cannot overflow it.
+// The whole width maps onto 0…maximum. The product is formed in 64 bits: in
+// 32 bits a millisecond range on a few hundred pixels already overflows it.
 float valueFloatFromX(int nX, int nWidth, int nMaximum)
 {
     const qint64 nProduct = static_cast<qint64>(nMaximum) * nX;
@@ -16,13 +18,15 @@ float valueFloatFromX(int nX, int nWidth, int nMaximum)
 }
 
 // A fraction of exactly one half rounds down, anything above it rounds up.
-
+// A float near the int limits may round past them, hence the wide
+// intermediate and the clamp.
 int roundHalfDown(float fValue)
 {
-    int nValue = static_cast<int>(fValue);
-    if (fValue - static_cast<float>(nValue) > 0.5f)
-        nValue = static_cast<int>(fValue + 1);
-    return nValue;
+    qint64 nValue = static_cast<qint64>(fValue);
+    if (static_cast<double>(fValue) - static_cast<double>(nValue) > 0.5)
+        nValue = static_cast<qint64>(static_cast<double>(fValue) + 1.0);
+    return static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), nValue,
+                                           std::numeric_limits<int>::max()));
 }
 
 bool hasImage(const QPixmap* pPixmap)

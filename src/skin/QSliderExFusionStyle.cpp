@@ -1,5 +1,6 @@
 #include "skin/QSliderExFusionStyle.h"
 
+#include <QCommonStyle>
 #include <QStyleFactory>
 
 namespace KWC {
@@ -7,8 +8,9 @@ namespace KWC {
 QSliderExFusionStyle::QSliderExFusionStyle()
     : m_pFusion(QStyleFactory::create(QStringLiteral("Fusion")))
 {
-    // Fusion is built into Qt, so the factory always has it.
-    Q_ASSERT(m_pFusion);
+    // Fusion is part of QtWidgets unless Qt was configured without it.
+    if (!m_pFusion)
+        m_pFusion = new QCommonStyle;
     m_pFusion->setParent(this);
 }
 

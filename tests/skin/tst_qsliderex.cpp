@@ -1,0 +1,240 @@
+#include <KwcTest.h>
+#include <MessageCapture.h>
+
+#include <skin/QSliderEx.h>
+#include <skin/QSliderExFusionStyle.h>
+
+#include <QStyleOptionSlider>
+
+#include <limits>
+
+using KWC::QSliderEx;
+
+namespace {
+
+void sendMove(QWidget* widget, const QPoint& pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QStringList debugLines(const QString& floatText, int value)
+{
+    return {QStringLiteral("float = ") + floatText, QStringLiteral("sld set int = %1").arg(value)};
+}
+
+// Where the style puts the handle of a horizontal slider now; the slider's
+// own option is protected.
+QRect handleRect(QSliderEx* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.upsideDown = slider->invertedAppearance();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           slider);
+}
+
+} // namespace
+
+class tst_QSliderEx : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldBuildWithTheGivenOrientationAndParent();
+    void shouldAlwaysAnswerZeroFromSetSpecial_data();
+    void shouldAlwaysAnswerZeroFromSetSpecial();
+    void shouldSetTheValueFromXInSpecialMode_data();
+    void shouldSetTheValueFromXInSpecialMode();
+    void shouldDragOnlyBetweenAPressAndAReleaseInside();
+    void shouldLeaveQtsPressedStateAloneInSpecialMode();
+    void shouldJumpAndDragThroughQtOutsideSpecialMode();
+};
+
+void tst_QSliderEx::shouldBuildWithTheGivenOrientationAndParent()
+{
+    QWidget parent;
+    QSliderEx horizontal(&parent);
+    QCOMPARE(horizontal.orientation(), Qt::Horizontal);
+    QCOMPARE(horizontal.parentWidget(), &parent);
+    QCOMPARE(horizontal.metaObject()->className(), "KWC::QSliderEx");
+
+    QSliderEx vertical(Qt::Vertical, nullptr);
+    QCOMPARE(vertical.orientation(), Qt::Vertical);
+    QVERIFY(!vertical.parentWidget());
+
+    // The slider leaves the style to the host.
+    QCOMPARE(horizontal.style(), QApplication::style());
+}
+
+void tst_QSliderEx::shouldAlwaysAnswerZeroFromSetSpecial_data()
+{
+    QTest::addColumn<int>("special");
+    QTest::newRow("off") << 0;
+    QTest::newRow("on") << 1;
+    QTest::newRow("negative") << -7;
+    QTest::newRow("largest") << std::numeric_limits<int>::max();
+}
+
+void tst_QSliderEx::shouldAlwaysAnswerZeroFromSetSpecial()
+{
+    QFETCH(int, special);
+    QSliderEx slider;
+    QCOMPARE(slider.setSpecial(special), 0);
+}
+
+void tst_QSliderEx::shouldSetTheValueFromXInSpecialMode_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QStringList>("lines");   // debug output of the press
+    QTest::addColumn<int>("value");           // value after the press
+    QTest::addColumn<int>("changes");         // valueChanged emissions
+
+    const Qt::Orientation h = Qt::Horizontal;
+    QTest::newRow("quarter") << 0 << 100 << h << 200 << 50 << debugLines("25.000000", 25) << 25 << 1;
+    QTest::newRow("half rounds down") << 0 << 100 << h << 200 << 51 << debugLines("25.500000", 25) << 25 << 1;
+    QTest::newRow("99.5 rounds down") << 0 << 100 << h << 200 << 199 << debugLines("99.500000", 99) << 99 << 1;
+    QTest::newRow("right edge") << 0 << 100 << h << 200 << 200 << debugLines("100.000000", 100) << 100 << 1;
+    QTest::newRow("left edge, no change") << 0 << 100 << h << 200 << 0 << debugLines("0.000000", 0) << 0 << 0;
+    QTest::newRow("two thirds round up") << 0 << 100 << h << 300 << 2 << debugLines("0.666667", 1) << 1 << 1;
+    QTest::newRow("one third rounds down") << 0 << 100 << h << 300 << 1 << debugLines("0.333333", 0) << 0 << 0;
+    // The arithmetic ignores the minimum; Qt then clamps the value.
+    QTest::newRow("below the minimum") << 10 << 100 << h << 100 << 5 << debugLines("5.000000", 5) << 10 << 0;
+    QTest::newRow("vertical reads x") << 0 << 100 << Qt::Vertical << 200 << 50 << debugLines("25.000000", 25) << 25 << 1;
+    QTest::newRow("left of the widget") << 0 << 100 << h << 200 << -1 << QStringList() << 0 << 0;
+    QTest::newRow("right of the widget") << 0 << 100 << h << 200 << 201 << QStringList() << 0 << 0;
+    QTest::newRow("zero width") << 0 << 100 << h << 0 << 0 << QStringList() << 0 << 0;
+    // 10^7 * 300 does not fit in 32 bits.
+    QTest::newRow("millisecond range") << 0 << 10000000 << h << 300 << 300 << debugLines("10000000.000000", 10000000) << 10000000 << 1;
+    // The float of the largest int is 2^31, one past it.
+    QTest::newRow("int range") << 0 << std::numeric_limits<int>::max() << h << 200 << 200
+                               << debugLines("2147483648.000000", std::numeric_limits<int>::max())
+                               << std::numeric_limits<int>::max() << 1;
+}
+
+void tst_QSliderEx::shouldSetTheValueFromXInSpecialMode()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(int, width);
+    QFETCH(int, x);
+    QFETCH(QStringList, lines);
+    QFETCH(int, value);
+    QFETCH(int, changes);
+
+    QSliderEx slider(orientation, nullptr);
+    slider.setRange(minimum, maximum);
+    slider.resize(width, 40);
+    QCOMPARE(slider.width(), width);
+    slider.setSpecial(1);
+    QSignalSpy valueChanged(&slider, &QSlider::valueChanged);
+
+    KwcTest::MessageCapture capture;
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
+
+    QCOMPARE(capture.messages(QtDebugMsg), lines);
+    QCOMPARE(slider.value(), value);
+    QCOMPARE(valueChanged.count(), changes);
+}
+
+void tst_QSliderEx::shouldDragOnlyBetweenAPressAndAReleaseInside()
+{
+    QSliderEx slider;
+    slider.setRange(0, 100);
+    slider.resize(200, 20);
+    slider.setSpecial(1);
+    // So that moves without a button reach the slider too.
+    slider.setMouseTracking(true);
+    KwcTest::MessageCapture capture;
+
+    // A move before any press sets nothing.
+    sendMove(&slider, QPoint(100, 10), Qt::LeftButton);
+    QCOMPARE(slider.value(), 0);
+    QVERIFY(capture.messages().isEmpty());
+
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+    QCOMPARE(slider.value(), 25);
+    sendMove(&slider, QPoint(100, 10), Qt::LeftButton);
+    QCOMPARE(slider.value(), 50);
+
+    // Outside the widget a move changes nothing, but the drag goes on.
+    capture.clear();
+    sendMove(&slider, QPoint(250, 10), Qt::LeftButton);
+    QCOMPARE(slider.value(), 50);
+    QVERIFY(capture.messages().isEmpty());
+
+    // A release outside does not end the drag either.
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(-5, 10));
+    sendMove(&slider, QPoint(20, 10), Qt::NoButton);
+    QCOMPARE(slider.value(), 10);
+
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+    QCOMPARE(slider.value(), 75);
+    capture.clear();
+    sendMove(&slider, QPoint(40, 10), Qt::NoButton);
+    QCOMPARE(slider.value(), 75);
+    QVERIFY(capture.messages().isEmpty());
+}
+
+void tst_QSliderEx::shouldLeaveQtsPressedStateAloneInSpecialMode()
+{
+    KWC::QSliderExFusionStyle style;
+    QSliderEx slider;
+    slider.setStyle(&style);
+    slider.setRange(0, 100);
+    slider.resize(200, 20);
+    slider.setSpecial(1);
+    QSignalSpy pressed(&slider, &QSlider::sliderPressed);
+    QSignalSpy moved(&slider, &QSlider::sliderMoved);
+    KwcTest::MessageCapture capture;
+
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+    sendMove(&slider, QPoint(120, 10), Qt::LeftButton);
+    QCOMPARE(slider.value(), 60);
+    QVERIFY(!slider.isSliderDown());
+    QCOMPARE(pressed.count(), 0);
+    QCOMPARE(moved.count(), 0);
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(120, 10));
+}
+
+void tst_QSliderEx::shouldJumpAndDragThroughQtOutsideSpecialMode()
+{
+    KWC::QSliderExFusionStyle style;
+    QSliderEx slider;
+    slider.setStyle(&style);
+    slider.setRange(0, 100);
+    slider.resize(200, 20);
+    QSignalSpy pressed(&slider, &QSlider::sliderPressed);
+    KwcTest::MessageCapture capture;
+
+    // The left button jumps the handle's centre to the pointer, to within one
+    // value step (about 2 pixels here).
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+    QVERIFY(slider.isSliderDown());
+    QCOMPARE(pressed.count(), 1);
+    QVERIFY(slider.value() > 70 && slider.value() < 80);
+    QVERIFY(qAbs(handleRect(&slider).center().x() - 150) <= 2);
+
+    sendMove(&slider, QPoint(40, 10), Qt::LeftButton);
+    QVERIFY(qAbs(handleRect(&slider).center().x() - 40) <= 2);
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
+    QVERIFY(!slider.isSliderDown());
+    QVERIFY(slider.value() > 10 && slider.value() < 20);
+
+    // Qt's own logic writes nothing.
+    QVERIFY(capture.messages().isEmpty());
+}
+
+KWC_TEST_MAIN(tst_QSliderEx)
+#include "tst_qsliderex.moc"
