@@ -70,32 +70,25 @@ bool cutStrip(const QString& strip, QPixmap& normal, QPixmap& hover, QPixmap& pr
     return true;
 }
 
+// One piece of the border-keeping stretch. A one-pixel-wide or -high image
+// has empty quarters and edges; QPainter would read an empty source rectangle
+// as "the rest of the image" and paint translucent pixels twice.
+void drawPiece(QPainter& painter, const QPoint& ptTarget, const QPixmap& image, const QRect& rcSource)
+{
+    if (!rcSource.isEmpty())
+        painter.drawPixmap(ptTarget, image, rcSource);
+}
+
 } // namespace
 
 PixmapButtonEx::PixmapButtonEx(QWidget* parent)
     : QPushButton(parent)
-    , m_eAlignment(AlignCenter)
-    , m_nState(StateNormal)
-    , m_bHighLight(false)
-    , m_bHighIgnorChangeBk(true)
-    , m_clrText(Qt::black)
-    , m_clrHighLight(m_clrText)
-    , m_clrHover(m_clrText)
-    , m_bChecked(true)
 {
     setFont(captionFont());
 }
 
 PixmapButtonEx::PixmapButtonEx(const QString& text, QWidget* parent)
     : QPushButton(text, parent)
-    , m_eAlignment(AlignCenter)
-    , m_nState(StateNormal)
-    , m_bHighLight(false)
-    , m_bHighIgnorChangeBk(true)
-    , m_clrText(Qt::black)
-    , m_clrHighLight(m_clrText)
-    , m_clrHover(m_clrText)
-    , m_bChecked(true)
 {
     setFont(captionFont());
 }
@@ -309,26 +302,18 @@ void PixmapButtonEx::doPaintExtendImag(QPixmap& image)
     _outPixmap.fill(Qt::transparent);
     QPainter painter(&_outPixmap);
 
-    painter.drawPixmap(QPoint(0, 0), image, QRect(0, 0, cx, cy));
-    painter.drawPixmap(QPoint(dx, 0), image, QRect(cx, 0, rw, cy));
-    painter.drawPixmap(QPoint(0, dy), image, QRect(0, cy, cx, bh));
-    painter.drawPixmap(QPoint(dx, dy), image, QRect(cx, cy, rw, bh));
+    drawPiece(painter, QPoint(0, 0), image, QRect(0, 0, cx, cy));
+    drawPiece(painter, QPoint(dx, 0), image, QRect(cx, 0, rw, cy));
+    drawPiece(painter, QPoint(0, dy), image, QRect(0, cy, cx, bh));
+    drawPiece(painter, QPoint(dx, dy), image, QRect(cx, cy, rw, bh));
 
-    // Source rectangles rather than copied strips: QPixmap::copy of an empty
-    // rectangle would hand back the whole image.
-    const QRect rcTopColumn(cx, 0, 1, cy);
-    const QRect rcBottomColumn(cx, cy, 1, bh);
     for (int x = cx; x < dx; ++x) {
-        if (cy > 0)
-            painter.drawPixmap(QPoint(x, 0), image, rcTopColumn);
-        painter.drawPixmap(QPoint(x, dy), image, rcBottomColumn);
+        drawPiece(painter, QPoint(x, 0), image, QRect(cx, 0, 1, cy));
+        drawPiece(painter, QPoint(x, dy), image, QRect(cx, cy, 1, bh));
     }
-    const QRect rcLeftRow(0, cy, cx, 1);
-    const QRect rcRightRow(cx, cy, rw, 1);
     for (int y = cy; y < dy; ++y) {
-        if (cx > 0)
-            painter.drawPixmap(QPoint(0, y), image, rcLeftRow);
-        painter.drawPixmap(QPoint(dx, y), image, rcRightRow);
+        drawPiece(painter, QPoint(0, y), image, QRect(0, cy, cx, 1));
+        drawPiece(painter, QPoint(dx, y), image, QRect(cx, cy, rw, 1));
     }
 
     if (dx - cx >= 1 && dy - cy >= 1)

@@ -98,19 +98,19 @@ private:
     QPixmap m_pixNormal;
     QPixmap m_pixDisabled;
     QPixmap m_pixHighLight;
-    Alignment m_eAlignment;
-    int m_nState;
-    bool m_bHighLight;
-    bool m_bHighIgnorChangeBk;
-    QColor m_clrText;
-    QColor m_clrHighLight;
-    QColor m_clrHover;
+    Alignment m_eAlignment = AlignCenter;
+    int m_nState = 2; // 0 hover, 1 pressed, 2 normal, 4 highlighted
+    bool m_bHighLight = false;
+    bool m_bHighIgnorChangeBk = true;
+    QColor m_clrText = Qt::black;
+    QColor m_clrHighLight = m_clrText;
+    QColor m_clrHover = m_clrText;
     QPixmap m_pixUnchkHover;
     QPixmap m_pixUnchkPressed;
     QPixmap m_pixUnchkNormal;
     QPixmap m_pixUnchkDisabled;
     QPixmap m_pixUnchkHighLight;
-    bool m_bChecked;
+    bool m_bChecked = true;
 
     // The checked set as loaded. Every resize fits the images above from
     // these, so a shrink followed by a grow still has the borders to keep.
