@@ -42,6 +42,9 @@ QBtnMgr::QBtnMgr(QWidget* parent)
     Ui::QBtnMgr ui;
     ui.setupUi(this);
     m_pTextLabel = new QLabel(this);
+    // The text is cut by counting characters, so it must be shown as the
+    // characters it is, never read as markup.
+    m_pTextLabel->setTextFormat(Qt::PlainText);
 }
 
 QBtnMgr::~QBtnMgr() = default;
