@@ -37,8 +37,11 @@ void runningHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 bool isPlatformNotice(const QString& message)
 {
-    // Printed by the offscreen plug-in whenever a QFileDialog is shown.
-    return message == QLatin1String("This plugin does not support propagateSizeHints()");
+    // Printed by the offscreen plug-in: the first whenever a QFileDialog is
+    // shown, the second whenever a tool window (such as the notification
+    // popup) is shown, since Qt raises those.
+    return message == QLatin1String("This plugin does not support propagateSizeHints()")
+        || message == QLatin1String("This plugin does not support raise()");
 }
 
 void installStartupGuard()

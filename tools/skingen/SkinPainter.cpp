@@ -234,6 +234,21 @@ QImage videoType(const QColor& top, const QColor& bottom)
     return image;
 }
 
+// The video-type button's icon: the three section colours side by side.
+QImage videoTypeLegend()
+{
+    QImage image = blank(16, 16);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QColor colours[] = {QColor(0x5c, 0xc2, 0x6e), QColor(0xf0, 0x62, 0x52), QColor(0xf6, 0xb0, 0x4a)};
+    for (int i = 0; i < 3; ++i) {
+        painter.setBrush(colours[i]);
+        painter.drawRoundedRect(QRectF(1 + i * 5, 2, 4, 12), 1, 1);
+    }
+    return image;
+}
+
 QImage dialogBackground()
 {
     QImage image = blank(360, 240);
@@ -298,6 +313,8 @@ QVector<SkinImage> paintDefaultSkin()
     skin.append({QStringLiteral("timeline/type_normal.png"), videoType(QColor(0x5c, 0xc2, 0x6e), QColor(0x2f, 0x8a, 0x45))});
     skin.append({QStringLiteral("timeline/type_alarm.png"), videoType(QColor(0xf0, 0x62, 0x52), QColor(0xb3, 0x2d, 0x22))});
     skin.append({QStringLiteral("timeline/type_motion.png"), videoType(QColor(0xf6, 0xb0, 0x4a), QColor(0xc7, 0x7a, 0x14))});
+
+    skin.append({QStringLiteral("timeline/legend.png"), videoTypeLegend()});
 
     skin.append({QStringLiteral("dialog/bg.png"), dialogBackground()});
 
