@@ -1,7 +1,7 @@
 # Install rules of the kwc library: the shared library with its SONAME, the
 # public headers of the subsystems compiled in, the export header, the CMake
-# package (KWC::kwc) and a pkg-config file. Included from src/CMakeLists.txt
-# once every subsystem has added its sources.
+# package (KWC::kwc) and a pkg-config file. Included from the top-level
+# CMakeLists.txt once src/ has defined the library.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -34,7 +34,8 @@ foreach(_subsystem IN LISTS KWC_SUBSYSTEMS)
     install(FILES "${_kwc_src}/${_header}" DESTINATION "${KWC_INSTALL_INCLUDEDIR}/${_dir}")
   endforeach()
 endforeach()
-install(FILES "${CMAKE_CURRENT_BINARY_DIR}/kwc_export.h" DESTINATION "${KWC_INSTALL_INCLUDEDIR}")
+get_target_property(_kwc_binary_dir kwc BINARY_DIR)
+install(FILES "${_kwc_binary_dir}/kwc_export.h" DESTINATION "${KWC_INSTALL_INCLUDEDIR}")
 
 install(EXPORT KWCTargets
   NAMESPACE KWC::
@@ -70,5 +71,10 @@ foreach(_var LIBDIR INCLUDEDIR)
     set(KWC_PC_${_var} "\${prefix}/${CMAKE_INSTALL_${_var}}")
   endif()
 endforeach()
+if(IS_ABSOLUTE "${KWC_INSTALL_TRANSLATIONSDIR}")
+  set(KWC_PC_TRANSLATIONSDIR "${KWC_INSTALL_TRANSLATIONSDIR}")
+else()
+  set(KWC_PC_TRANSLATIONSDIR "\${prefix}/${KWC_INSTALL_TRANSLATIONSDIR}")
+endif()
 configure_file("${PROJECT_SOURCE_DIR}/cmake/kwc.pc.in" "${PROJECT_BINARY_DIR}/package/kwc.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/package/kwc.pc" DESTINATION "${KWC_INSTALL_PKGCONFIGDIR}")

@@ -54,6 +54,24 @@ if(_private)
   message(FATAL_ERROR "internal headers were installed: ${_private}")
 endif()
 
+# Designer loads the plugin from its own folder: it must find the installed
+# library next to it, not the build's.
+if(DESIGNER_PLUGIN)
+  file(GET_RUNTIME_DEPENDENCIES LIBRARIES "${PREFIX}/${DESIGNER_PLUGIN}"
+       RESOLVED_DEPENDENCIES_VAR _resolved UNRESOLVED_DEPENDENCIES_VAR _unresolved
+       PRE_INCLUDE_REGEXES "^libkwc\\.so" PRE_EXCLUDE_REGEXES ".")
+  get_filename_component(_expected "${PREFIX}/${LIBDIR}/libkwc.so.${SOVERSION}" REALPATH)
+  set(_found "")
+  foreach(_library IN LISTS _resolved)
+    get_filename_component(_library "${_library}" REALPATH)
+    list(APPEND _found "${_library}")
+  endforeach()
+  if(NOT _found STREQUAL _expected)
+    message(FATAL_ERROR "the installed plugin finds libkwc as '${_found}' (unresolved: '${_unresolved}'), "
+                        "not as ${_expected}")
+  endif()
+endif()
+
 file(READ_SYMLINK "${PREFIX}/${LIBDIR}/libkwc.so" _link)
 if(NOT _link STREQUAL "libkwc.so.${SOVERSION}")
   message(FATAL_ERROR "libkwc.so points to ${_link}, not to libkwc.so.${SOVERSION}")

@@ -1,7 +1,8 @@
 # Builds the consumer with nothing but the flags pkg-config gives for kwc,
 # the way a Makefile host would, then runs it.
 #   cmake -DPREFIX=... -DLIBDIR=lib -DSOURCE=main.cpp -DWORK_DIR=... -DCXX=c++
-#         -DPKG_CONFIG=pkg-config -DVERSION=x.y.z [-DEXTRA_FLAGS=...] -P PkgConfigConsumer.cmake
+#         -DPKG_CONFIG=pkg-config -DVERSION=x.y.z -DSUBSYSTEMS=a,b [-DEXTRA_FLAGS=...]
+#         -P PkgConfigConsumer.cmake
 set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
 
 function(pkg_config out)
@@ -33,10 +34,22 @@ separate_arguments(_cflags UNIX_COMMAND "${_cflags}")
 separate_arguments(_libs UNIX_COMMAND "${_libs}")
 separate_arguments(_extra UNIX_COMMAND "${EXTRA_FLAGS}")
 
+# What the consumer checks follows the subsystems built in and the
+# translations the .pc file points to.
+string(REPLACE "," ";" _subsystems "${SUBSYSTEMS}")
+foreach(_subsystem IN LISTS _subsystems)
+  string(TOUPPER "${_subsystem}" _upper)
+  list(APPEND _extra "-DKWC_WITH_${_upper}")
+endforeach()
+pkg_config(_translations --variable=translationsdir)
+if(EXISTS "${_translations}")
+  list(APPEND _extra "-DKWC_TRANSLATIONS_DIR=\"${_translations}\"")
+endif()
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-# Qt is built with reduced relocations, so its users compile position-independent code.
-execute_process(COMMAND "${CXX}" -std=c++17 -fPIC ${_extra} ${_cflags} "${SOURCE}"
+# No flag of our own beyond the language level: kwc.pc must give the rest.
+execute_process(COMMAND "${CXX}" -std=c++17 ${_extra} ${_cflags} "${SOURCE}"
                         -o "${WORK_DIR}/kwc_consumer" ${_libs}
                 RESULT_VARIABLE _rc)
 if(NOT _rc EQUAL 0)
