@@ -35,8 +35,6 @@ private slots:
     void shouldSkipAButtonDeletedByTheHost();
 };
 
-Q_DECLARE_METATYPE(QVector<int>)
-
 namespace {
 
 // A button that paints itself in one colour, so that a grab of the bar

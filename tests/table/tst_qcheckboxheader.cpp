@@ -36,8 +36,6 @@ private:
     QString m_strOldDir;
 };
 
-Q_DECLARE_METATYPE(QVector<int>)
-
 namespace {
 
 const QString checkFile = QStringLiteral("Skin/theme1/common/check.ico");
