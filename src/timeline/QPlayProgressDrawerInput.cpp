@@ -1,0 +1,135 @@
+// Wheel and mouse input of the timeline: zoom about the cursor, seek by
+// double-click and the thumb drag. Input counts only inside the
+// mouse-sensitive area (HitTest), and no handler hands its event on, so a
+// timeline embedded in a host window never lets its parent see these events.
+#include <timeline/QPlayProgressDrawer.h>
+
+#include <timeline/QPlayProgressBar.h>
+#include <timeline/TimelineMath_p.h>
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+namespace KWC {
+
+namespace {
+
+// Bounds are inclusive on every side. Computed in 64 bits so that odd host
+// settings (huge widths or heights) cannot overflow.
+bool inSensitiveArea(const QPoint& pt, bool topBand, int left, int width,
+                     int pixMapHeight, int titleHeight)
+{
+    if (pt.x() < left || qint64(pt.x()) > qint64(left) + width)
+        return false;
+    const qint64 top = topBand ? titleHeight : 0;
+    const qint64 bottom = topBand ? qint64(pixMapHeight) : qint64(pixMapHeight) - titleHeight;
+    return pt.y() >= top && pt.y() <= bottom;
+}
+
+// One standard notch (120 eighths of a degree, 15 degrees) is one level;
+// smaller deltas truncate to no step at all.
+int wheelSteps(int angleDeltaY)
+{
+    const int nDegrees = angleDeltaY / 8;
+    return nDegrees / 15;
+}
+
+bool onThumb(int x, int thumbLeft, int thumbWidth)
+{
+    return x >= thumbLeft && qint64(x) <= qint64(thumbLeft) + thumbWidth;
+}
+
+} // namespace
+
+void QPlayProgressDrawer::wheelEvent(QWheelEvent* event)
+{
+    // Qt delivers wheel events ignored, and an ignored one goes on to the
+    // parent: a timeline embedded in a scrolling host would zoom and scroll.
+    event->accept();
+    if (!m_pOwner)
+        return;
+    QPoint pt = event->position().toPoint();
+    if (!HitTest(pt))
+        return;
+    // Even a step of 0 or one at a level bound re-anchors, redraws and
+    // notifies: listeners count on one signal per wheel event in the area.
+    ZoomAbout(wheelSteps(event->angleDelta().y()), pt.x());
+    DrawThumb();
+    emit wheelSignal(this);
+}
+
+void QPlayProgressDrawer::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_pOwner)
+        return;
+    QPoint pt = event->pos();
+    // A play time of 0 is what closing the video leaves: nothing to drag.
+    if (!HitTest(pt) || m_nCurPlayTime == 0)
+        return;
+    QPoint thumbPt(0, 0);
+    GetTagPos(int(m_nCurPlayTime), thumbPt);
+    if (onThumb(pt.x(), thumbPt.x(), m_pOwner->GetThumbWidth()))
+        m_bDrag = true;
+}
+
+void QPlayProgressDrawer::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_bDrag)
+        return;
+    QPoint pt = event->pos();
+    if (!HitTest(pt))
+        return;
+    const unsigned int nTime = GetTimeFromPos(pt);
+    // A window that maps no time (no picture drawn yet) moves nothing.
+    if (nTime == TimelineMath::kNoTime)
+        return;
+    m_nCurPlayTime = nTime;
+    DrawThumb();
+}
+
+void QPlayProgressDrawer::mouseReleaseEvent(QMouseEvent* event)
+{
+    Q_UNUSED(event);
+    if (!m_bDrag)
+        return;
+    m_bPlayVideo = true;
+    m_bDrag = false;
+    emit dragSignal(this);
+}
+
+void QPlayProgressDrawer::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPoint pt = event->pos();
+    if (!HitTest(pt))
+        return;
+    const unsigned int nTime = GetTimeFromPos(pt);
+    // Seeking to "no time" would report a play position that does not exist.
+    if (nTime == TimelineMath::kNoTime)
+        return;
+    m_nCurPlayTime = nTime;
+    DrawThumb();
+    m_bPlayVideo = true;
+    emit doubleclickedSignal(this);
+}
+
+// The host lays the timeline out and redraws it; a resize alone changes
+// nothing drawn.
+void QPlayProgressDrawer::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+}
+
+bool QPlayProgressDrawer::HitTest(QPoint& pt)
+{
+    if (!m_pOwner)
+        return false;
+    int nPixMapWidth = 0;
+    int nPixMapHeight = 0;
+    m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
+    return inSensitiveArea(pt, m_pOwner->GetTitlePos() == TITLE_TOP,
+                           m_pOwner->GetProgressBarLeft(), m_pOwner->GetProgressBarWidth(),
+                           nPixMapHeight, m_pOwner->GetTitleHeight());
+}
+
+} // namespace KWC
