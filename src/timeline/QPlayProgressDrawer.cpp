@@ -1,0 +1,455 @@
+#include <timeline/QPlayProgressDrawer.h>
+
+#include <timeline/QPlayProgressBar.h>
+
+#include "TimelineMath_p.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRectF>
+#include <QTextOption>
+
+namespace KWC {
+
+using namespace TimelineMath;
+
+namespace {
+
+const QColor kScaleColor(57, 67, 82, 255);
+
+} // namespace
+
+QPlayProgressDrawer::QPlayProgressDrawer(QWidget* parent)
+    : QDialog(parent)
+    , m_nTimeBenchmark(43200)
+    , m_nTimeStart(0)
+    , m_nTimeStop(kDaySeconds)
+    , m_nTimeOffset(0)
+    , m_pixmap(0, 0)
+    , m_pPainter(new QPainter())
+    , m_nZoomLevel(96)
+    , m_nZoomMin(1)
+    , m_nZoomMax(96)
+    , m_nCurPlayTime(kNoTime)
+    , m_bDrag(false)
+    , m_pVideoTypeBtn(nullptr)
+    , m_pChannelInfoBtn(nullptr)
+    , m_pOwner(nullptr)
+    , m_bPlayVideo(false)
+{
+}
+
+QPlayProgressDrawer::~QPlayProgressDrawer()
+{
+    delete m_pPainter;
+    m_pPainter = nullptr;
+    delete m_pVideoTypeBtn;
+    m_pVideoTypeBtn = nullptr;
+    delete m_pChannelInfoBtn;
+    m_pChannelInfoBtn = nullptr;
+    m_pOwner = nullptr;
+    ClearTagBtn();
+}
+
+void QPlayProgressDrawer::SetOwner(QPlayProgressBar* owner)
+{
+    m_pOwner = owner;
+}
+
+QPlayProgressBar* QPlayProgressDrawer::GetOwner()
+{
+    return m_pOwner;
+}
+
+void QPlayProgressDrawer::SetPlayProgressTimeBenchmark(int t)
+{
+    m_nTimeBenchmark = t;
+}
+
+int QPlayProgressDrawer::GetPlayProgressTimeBenchmark()
+{
+    return m_nTimeBenchmark;
+}
+
+void QPlayProgressDrawer::SetPlayProgressTimeStart(int t)
+{
+    m_nTimeStart = t;
+}
+
+int QPlayProgressDrawer::GetPlayProgressTimeStart()
+{
+    return m_nTimeStart;
+}
+
+void QPlayProgressDrawer::SetPlayProgressTimeStop(int t)
+{
+    m_nTimeStop = t;
+}
+
+int QPlayProgressDrawer::GetPlayProgressTimeStop()
+{
+    return m_nTimeStop;
+}
+
+void QPlayProgressDrawer::SetPlayProgressTimeOffset(int t)
+{
+    m_nTimeOffset = t;
+}
+
+int QPlayProgressDrawer::GetPlayProgressTimeOffset()
+{
+    return m_nTimeOffset;
+}
+
+void QPlayProgressDrawer::SetCurPlayTime(unsigned int t)
+{
+    m_nCurPlayTime = t;
+}
+
+unsigned int QPlayProgressDrawer::GetCurPlayTime()
+{
+    return m_nCurPlayTime;
+}
+
+void QPlayProgressDrawer::SetPlayVideoState(bool on)
+{
+    m_bPlayVideo = on;
+}
+
+bool QPlayProgressDrawer::GetPlayVideoState()
+{
+    return m_bPlayVideo;
+}
+
+int QPlayProgressDrawer::AddTimeSectionColor(int nVideoType, unsigned int begin, unsigned int end)
+{
+    if (!m_pOwner)
+        return -1;
+    ColorBlock block{nVideoType, 0, 0};
+    if (!cutToDay(m_pOwner->GetCurDate(), begin, end, block.nStart, block.nEnd))
+        return -1;
+    m_vecColorBlock.append(block);
+    return 0;
+}
+
+void QPlayProgressDrawer::GetTagPos(int time, QPoint& pt)
+{
+    if (time < 0 || !m_pOwner)
+        return;
+    int nColumn = 0;
+    if (!columnOfTime(time, m_nTimeOffset, m_nTimeStart, m_nTimeStop, m_pixmap.width(), nColumn))
+        return;
+    pt.setX(clampToInt(qint64(m_pOwner->GetProgressBarLeft()) + nColumn));
+    pt.setY(m_pOwner->GetTitlePos() == TITLE_TOP ? m_pOwner->GetTitleHeight() : 0);
+}
+
+void QPlayProgressDrawer::BeginToDraw()
+{
+    DrawBtn();
+    DrawProgressBar();
+}
+
+void QPlayProgressDrawer::DrawProgressBar()
+{
+    DrawWallPaper();
+    DrawScale();
+    DrawColorBlocks();
+    DrawTagBtn();
+    update();
+}
+
+void QPlayProgressDrawer::DrawThumb()
+{
+    if (!m_pOwner)
+        return;
+    QPoint pt(0, 0);
+    GetTagPos(int(m_nCurPlayTime), pt);
+    ClearTagBtn();
+    DrawProgressBar();
+    if (!m_pPainter->isActive())
+        return;
+
+    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const int nLeft = pt.x() - m_pOwner->GetProgressBarLeft();
+    const int nHeight = m_pixmap.height() - nTitleHeight;
+    // Outlined in the thumb colour but filled with the brush the wallpaper
+    // left, the scale-bar colour, so the thumb reads as a cut in the band.
+    m_pPainter->setPen(m_pOwner->GetThumbColor());
+    if (m_pOwner->GetTitlePos() == TITLE_TOP)
+        m_pPainter->drawRect(nLeft, nTitleHeight, m_pOwner->GetThumbWidth(), nHeight);
+    else
+        m_pPainter->drawRect(nLeft, 0, m_pOwner->GetThumbWidth(), nHeight);
+}
+
+void QPlayProgressDrawer::ClearPicture()
+{
+    ClearTagBtn();
+    ClearChannelAndTypeBtn();
+    DrawWallPaper();
+    DrawScale();
+}
+
+void QPlayProgressDrawer::ClearTagBtn()
+{
+    for (auto& entry : m_mapTagBtn)
+        delete entry.second;
+    m_mapTagBtn.clear();
+}
+
+void QPlayProgressDrawer::ClearChannelAndTypeBtn()
+{
+    delete m_pVideoTypeBtn;
+    m_pVideoTypeBtn = nullptr;
+    delete m_pChannelInfoBtn;
+    m_pChannelInfoBtn = nullptr;
+}
+
+QPushButton* QPlayProgressDrawer::GetVideoTypeBtn()
+{
+    return m_pVideoTypeBtn;
+}
+
+QPushButton* QPlayProgressDrawer::GetChannelInfoBtn()
+{
+    return m_pChannelInfoBtn;
+}
+
+void QPlayProgressDrawer::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    if (!m_pOwner)
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(m_pOwner->GetProgressBarLeft(), 0, m_pixmap);
+}
+
+void QPlayProgressDrawer::keyPressEvent(QKeyEvent* event)
+{
+    // A dialog rejects itself on Escape, which would hide a timeline that the
+    // host has embedded in its window. Let the key go on to the host instead.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+unsigned int QPlayProgressDrawer::GetTimeFromPos(QPoint& pt)
+{
+    if (!m_pOwner)
+        return kNoTime;
+    const double dColumn = double(pt.x()) - m_pOwner->GetProgressBarLeft();
+    return timeOfColumn(dColumn, m_nTimeOffset, m_nTimeStart, m_nTimeStop, m_pixmap.width());
+}
+
+void QPlayProgressDrawer::DrawBtn()
+{
+    if (!m_pOwner)
+        return;
+    if (m_pPainter->isActive())
+        m_pPainter->end();
+    int nPixMapWidth = 0;
+    int nPixMapHeight = 0;
+    m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
+    m_pixmap = QPixmap(nPixMapWidth, nPixMapHeight);
+
+    // Both buttons stand over the progress area, in widget coordinates.
+    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
+    const int nTop = bTopBand ? nTitleHeight : 0;
+    const int nBottom = bTopBand ? nPixMapHeight : nPixMapHeight - nTitleHeight;
+
+    if (m_pOwner->GetChannelInfoState() != 0) {
+        const int nLeft = m_pOwner->GetChannelInfoLeft();
+        QRect rc(QPoint(nLeft, nTop), QPoint(nLeft + m_pOwner->GetChannelInfoWidth(), nBottom));
+        DrawChannelInfoBtn(rc, m_pOwner->GetChannelText());
+    }
+    if (m_pOwner->GetVideoTypeBtnState()) {
+        const int nLeft = m_pOwner->GetVideoTypeBtnLeft();
+        QRect rc(QPoint(nLeft, nTop), QPoint(nLeft + m_pOwner->GetVideoTypeBtnWidth(), nBottom));
+        DrawVideoTypeBtn(rc);
+    }
+}
+
+// The click is left to the host, which reaches the button through
+// GetVideoTypeBtn; the timeline itself has no reaction to it.
+void QPlayProgressDrawer::DrawVideoTypeBtn(QRect& rc)
+{
+    delete m_pVideoTypeBtn;
+    m_pVideoTypeBtn = new QPushButton(this);
+    m_pVideoTypeBtn->setGeometry(rc.left(), rc.top(), rc.width(), rc.height());
+    m_pVideoTypeBtn->show();
+}
+
+void QPlayProgressDrawer::DrawChannelInfoBtn(QRect& rc, QString strText)
+{
+    delete m_pChannelInfoBtn;
+    m_pChannelInfoBtn = new QPushButton(strText, this);
+    m_pChannelInfoBtn->setGeometry(rc.left(), rc.top(), rc.width(), rc.height());
+    m_pChannelInfoBtn->show();
+}
+
+void QPlayProgressDrawer::DrawWallPaper()
+{
+    // A pixmap cannot be filled while a painter is bound to it, so the
+    // painter lets go first and is bound again below.
+    if (m_pPainter && m_pPainter->isActive())
+        m_pPainter->end();
+    m_pixmap.fill(Qt::transparent);
+    if (!m_pPainter || !m_pOwner || m_pixmap.isNull())
+        return;
+    m_pPainter->begin(&m_pixmap);
+
+    QFont fntScale = font();
+    fntScale.setPointSize(9);
+    fntScale.setBold(false);
+    m_pPainter->setFont(fntScale);
+
+    const int nWidth = m_pixmap.width();
+    const int nHeight = m_pixmap.height();
+    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
+
+    const QColor clrProgress = m_pOwner->GetProgressBarBackColor();
+    m_pPainter->setPen(clrProgress);
+    m_pPainter->setBrush(QBrush(clrProgress, Qt::SolidPattern));
+    if (bTopBand)
+        m_pPainter->drawRect(0, nTitleHeight, nWidth, nHeight);
+    else
+        m_pPainter->drawRect(0, 0, nWidth, nHeight - nTitleHeight);
+
+    const QColor clrScale = m_pOwner->GetScaleBarBackColor();
+    m_pPainter->setPen(clrScale);
+    m_pPainter->setBrush(QBrush(clrScale, Qt::SolidPattern));
+    if (bTopBand)
+        m_pPainter->drawRect(0, 0, nWidth, nTitleHeight);
+    else
+        m_pPainter->drawRect(0, nHeight - nTitleHeight, nWidth, nTitleHeight);
+}
+
+void QPlayProgressDrawer::DrawScale()
+{
+    if (!m_pOwner || !m_pPainter || !m_pPainter->isActive())
+        return;
+    if (m_pOwner->GetTitlePos() == TITLE_NONE)
+        return;
+    const int nWidth = m_pixmap.width();
+    if (!canMap(m_nTimeStart, m_nTimeStop, nWidth))
+        return;
+
+    const int nHeight = m_pixmap.height();
+    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
+    const Rows hourRows = hourLineRows(bTopBand, nTitleHeight, nHeight);
+
+    for (int i = 0; i <= kDaySeconds; i += kScaleStep) {
+        const int x = scaleColumn(i, m_nTimeBenchmark, m_nTimeStart, m_nTimeStop, nWidth);
+        const bool bInside = x >= 0 && x <= nWidth;
+        if (i % 3600 == 0) {
+            m_pPainter->setPen(kScaleColor);
+            if (bInside) {
+                m_pPainter->drawLine(x, hourRows.nTop, x, hourRows.nBottom);
+                QString strScale = hourLabel(i, m_nTimeOffset);
+                int nFontW = 0;
+                int nFontH = 0;
+                GetScaleFontHW(strScale, nFontW, nFontH);
+                const int nLeft = labelLeft(x, nFontW, nWidth);
+                const int nTop = bTopBand ? 0 : nHeight - nTitleHeight;
+                const QRect fontRect(QPoint(nLeft, nTop), QPoint(nLeft + nFontW, nTop + nFontH));
+                m_pPainter->drawText(QRectF(fontRect), strScale, QTextOption());
+            }
+        }
+        if (bInside) {
+            const Rows tick = tickRows(i, bTopBand, nTitleHeight, nHeight);
+            m_pPainter->drawLine(x, tick.nTop, x, tick.nBottom);
+        }
+    }
+}
+
+void QPlayProgressDrawer::GetScaleFontHW(QString& strScale, int& nFontW, int& nFontH)
+{
+    const QFontMetrics fntMetrics = m_pPainter->fontMetrics();
+    nFontW = fntMetrics.horizontalAdvance(strScale) + 1;
+    nFontH = fntMetrics.height() + 1;
+}
+
+void QPlayProgressDrawer::DrawColorBlocks()
+{
+    if (!m_pPainter || !m_pPainter->isActive() || !m_pOwner)
+        return;
+    const int nWidth = m_pixmap.width();
+    const int nHeight = m_pixmap.height();
+    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
+    const int nTop = bTopBand ? nTitleHeight : 0;
+    const int nBottom = bTopBand ? nHeight : nHeight - nTitleHeight;
+    const std::map<int, QPixmap>& mapAlarmColor = m_pOwner->GetAlarmColorMap();
+
+    for (const ColorBlock& block : qAsConst(m_vecColorBlock)) {
+        const SectionSpans spans = sectionSpans(block.nStart, block.nEnd, m_nTimeOffset,
+                                                m_nTimeStart, m_nTimeStop, nWidth);
+        if (spans.nCount == 0)
+            continue;
+        // A type without an image hides only its own sections.
+        const auto mapItor = mapAlarmColor.find(block.nVideoType);
+        if (mapItor == mapAlarmColor.end())
+            continue;
+        const QPixmap pixMap = mapItor->second;
+        for (int n = 0; n < spans.nCount; ++n) {
+            const QRect drawRec(QPoint(spans.nLeft[n], nTop), QPoint(spans.nRight[n], nBottom));
+            m_pPainter->drawPixmap(drawRec, pixMap);
+        }
+    }
+}
+
+void QPlayProgressDrawer::DrawTagBtn()
+{
+    if (!m_pOwner)
+        return;
+    const std::vector<unsigned int>& vecTagTime = m_pOwner->GetTagTimeVec();
+    if (vecTagTime.empty())
+        return;
+    const qint64 nLeft = m_pOwner->GetProgressBarLeft();
+    const qint64 nRight = nLeft + m_pOwner->GetProgressBarWidth();
+    const int nHeight = m_pixmap.height() - m_pOwner->GetTitleHeight();
+
+    for (unsigned int nTime : vecTagTime) {
+        QPoint pt(0, 0);
+        GetTagPos(int(nTime), pt);
+        QPushButton* btn = new QPushButton(this);
+        auto mapItor = m_mapTagBtn.find(nTime);
+        if (mapItor != m_mapTagBtn.end()) {
+            delete mapItor->second;
+            mapItor->second = btn;
+        } else {
+            m_mapTagBtn.emplace(nTime, btn);
+        }
+        // Hidden explicitly: a child never hidden would appear as soon as
+        // the host shows the timeline.
+        if (pt.x() > nLeft && pt.x() < nRight) {
+            btn->setGeometry(pt.x(), pt.y(), m_pOwner->GetTagBtnWidth(), nHeight);
+            btn->show();
+        } else {
+            btn->hide();
+        }
+    }
+}
+
+void QPlayProgressDrawer::ZoomAbout(int steps, int x)
+{
+    if (!m_pOwner)
+        return;
+    ZoomWindow zoom{m_nZoomLevel, m_nTimeBenchmark, m_nTimeStart, m_nTimeStop};
+    const double dColumn = double(x) - m_pOwner->GetProgressBarLeft();
+    if (!zoomAbout(zoom, steps, dColumn, m_pixmap.width(), m_nZoomMin, m_nZoomMax))
+        return;
+    m_nZoomLevel = zoom.nLevel;
+    m_nTimeBenchmark = zoom.nBenchmark;
+    m_nTimeStart = zoom.nStart;
+    m_nTimeStop = zoom.nStop;
+}
+
+} // namespace KWC

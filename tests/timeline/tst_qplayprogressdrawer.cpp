@@ -1,0 +1,1020 @@
+#include <KwcTest.h>
+#include <Pixels.h>
+#include <SkinImages.h>
+
+#include <timeline/QPlayProgressBar.h>
+#include <timeline/QPlayProgressDrawer.h>
+#include <timeline/TimelineMath_p.h>
+
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QWheelEvent>
+
+using namespace KWC;
+
+Q_DECLARE_METATYPE(KWC::TITLEPOS)
+
+namespace {
+
+const QColor kProgressBack(20, 30, 40);
+const QColor kScaleBack(200, 210, 220);
+const QColor kScalePen(57, 67, 82);
+const QColor kThumb(255, 0, 0);
+const QColor kSection(0, 160, 0);
+const QColor kOtherSection(0, 0, 200);
+
+// A bar with its drawer linked, colours set and a picture size; the drawer
+// widget is exactly as wide as progress-bar left + picture.
+class Timeline
+{
+public:
+    explicit Timeline(TITLEPOS pos = TITLE_BOTTOM, int titleHeight = 18, int width = 960,
+                      int height = 60, int left = 0)
+    {
+        drawer = bar.GetPlayProgressDrawer();
+        drawer->SetOwner(&bar);
+        bar.SetTitlePos(pos);
+        bar.SetTitleHeight(titleHeight);
+        bar.SetPixMapRect(width, height);
+        bar.SetProgressBarPos(left, width);
+        bar.SetProgressBarBackColor(kProgressBack);
+        bar.SetScaleBarBackColor(kScaleBack);
+        bar.SetThumbColor(kThumb);
+        bar.SetDate(2021, 3, 2);
+        drawer->resize(left + width, height);
+    }
+
+    void addImage(int videoType, const QColor& color)
+    {
+        bar.GetAlarmColorMap()[videoType] = QPixmap::fromImage(KwcTest::solidImage(QSize(1, 1), color));
+    }
+
+    // Adds a section of 2021-03-02 given by local clock times.
+    int addLocal(int videoType, const QTime& begin, const QTime& end)
+    {
+        const QDate day(2021, 3, 2);
+        return drawer->AddTimeSectionColor(videoType, uint(QDateTime(day, begin).toSecsSinceEpoch()),
+                                           uint(QDateTime(day, end).toSecsSinceEpoch()));
+    }
+
+    // The picture as the widget shows it.
+    QImage picture()
+    {
+        int nWidth = 0;
+        int nHeight = 0;
+        bar.GetPixMapRect(nWidth, nHeight);
+        return KwcTest::grabImage(drawer).copy(bar.GetProgressBarLeft(), 0, nWidth, nHeight);
+    }
+
+    QList<QPushButton*> buttons() const
+    {
+        return drawer->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    QPlayProgressBar bar;
+    QPlayProgressDrawer* drawer = nullptr;
+};
+
+uint utc(int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return uint(QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC).toSecsSinceEpoch());
+}
+
+uint local(int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return uint(QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toSecsSinceEpoch());
+}
+
+void sendWheel(QWidget* widget, const QPoint& pos, int delta)
+{
+    QWheelEvent event(QPointF(pos), QPointF(widget->mapToGlobal(pos)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The font the scale labels are drawn in, as a painter on a pixmap sees it.
+QFont scaleFont(QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setPointSize(9);
+    font.setBold(false);
+    return font;
+}
+
+// Pixels differing from the background, inside a rectangle of the image.
+QVector<QPoint> inkIn(const QImage& image, const QRect& rect, const QColor& background)
+{
+    QVector<QPoint> ink;
+    const QRect area = rect & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != background)
+                ink.append(QPoint(x, y));
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+class tst_QPlayProgressDrawer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldStartWithDefaults();
+    void shouldStoreEachWindowFieldAlone();
+
+    void shouldCutSectionsToTheOwnersDay_data();
+    void shouldCutSectionsToTheOwnersDay();
+    void shouldRefuseSectionsWithoutAValidDay();
+
+    void shouldMapTimeToPosition_data();
+    void shouldMapTimeToPosition();
+    void shouldPlaceTagPosAtTopOfProgressArea_data();
+    void shouldPlaceTagPosAtTopOfProgressArea();
+    void shouldLeaveThePointWhenNothingMaps_data();
+    void shouldLeaveThePointWhenNothingMaps();
+    void shouldMapPositionToTime_data();
+    void shouldMapPositionToTime();
+    void shouldSeekToTheTimeUnderADoubleClick_data();
+    void shouldSeekToTheTimeUnderADoubleClick();
+
+    void shouldZoomAboutAColumn_data();
+    void shouldZoomAboutAColumn();
+    void shouldReachTheNarrowestLevelInNinetyFiveSteps();
+    void shouldZoomAboutTheCursorOfAWheel();
+    void shouldNotZoomWithoutAPicture();
+
+    void shouldPaintBothBackgrounds_data();
+    void shouldPaintBothBackgrounds();
+    void shouldDrawHourLinesAndTicksOfABottomBand();
+    void shouldDrawTickRowsOfATopBand_data();
+    void shouldDrawTickRowsOfATopBand();
+    void shouldLabelEveryHour_data();
+    void shouldLabelEveryHour();
+    void shouldDrawSectionsOverTheProgressArea();
+    void shouldDrawASectionOverTheDayEndInTwoPieces();
+    void shouldSkipOnlySectionsWithoutImage();
+    void shouldStretchTheSectionImage();
+    void shouldDrawTheThumb_data();
+    void shouldDrawTheThumb();
+    void shouldShowTagMarkersInsideTheRange_data();
+    void shouldShowTagMarkersInsideTheRange();
+    void shouldMakeOneMarkerPerTagTime();
+    void shouldRecreateMarkersWhenTheThumbMoves();
+    void shouldReplaceTheOptionalButtons_data();
+    void shouldReplaceTheOptionalButtons();
+    void shouldClearButtonsButKeepSections();
+    void shouldDrawNothingWithoutOwner();
+    void shouldSurviveAnEmptyWindowAndNoPicture();
+    void shouldKeepAnEmbeddedTimelineOnEscape();
+    void shouldDeleteItsButtons();
+};
+
+void tst_QPlayProgressDrawer::shouldStartWithDefaults()
+{
+    QPlayProgressDrawer drawer;
+    QCOMPARE(drawer.GetPlayProgressTimeStart(), 0);
+    QCOMPARE(drawer.GetPlayProgressTimeStop(), 86400);
+    QCOMPARE(drawer.GetPlayProgressTimeBenchmark(), 43200);
+    QCOMPARE(drawer.GetPlayProgressTimeOffset(), 0);
+    QCOMPARE(drawer.GetCurPlayTime(), 0xFFFFFFFFu);
+    QVERIFY(!drawer.GetPlayVideoState());
+    QVERIFY(!drawer.GetOwner());
+    QVERIFY(!drawer.GetVideoTypeBtn());
+    QVERIFY(!drawer.GetChannelInfoBtn());
+    QVERIFY(!drawer.isVisible());
+}
+
+void tst_QPlayProgressDrawer::shouldStoreEachWindowFieldAlone()
+{
+    QPlayProgressDrawer drawer;
+    drawer.SetPlayProgressTimeOffset(3600);
+    QCOMPARE(drawer.GetPlayProgressTimeOffset(), 3600);
+    QCOMPARE(drawer.GetPlayProgressTimeStart(), 0);
+    QCOMPARE(drawer.GetPlayProgressTimeStop(), 86400);
+    QCOMPARE(drawer.GetPlayProgressTimeBenchmark(), 43200);
+
+    // Not validated against each other.
+    drawer.SetPlayProgressTimeStart(90000);
+    drawer.SetPlayProgressTimeStop(-5);
+    drawer.SetPlayProgressTimeBenchmark(7);
+    QCOMPARE(drawer.GetPlayProgressTimeStart(), 90000);
+    QCOMPARE(drawer.GetPlayProgressTimeStop(), -5);
+    QCOMPARE(drawer.GetPlayProgressTimeBenchmark(), 7);
+    QCOMPARE(drawer.GetPlayProgressTimeOffset(), 3600);
+
+    drawer.SetCurPlayTime(123);
+    drawer.SetPlayVideoState(true);
+    QCOMPARE(drawer.GetCurPlayTime(), 123u);
+    QVERIFY(drawer.GetPlayVideoState());
+}
+
+void tst_QPlayProgressDrawer::shouldCutSectionsToTheOwnersDay_data()
+{
+    QTest::addColumn<QDate>("day");        // the owner's date
+    QTest::addColumn<uint>("begin");       // seconds since 1970
+    QTest::addColumn<uint>("end");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("start");        // stored local seconds of the day
+    QTest::addColumn<int>("stop");
+
+    const QDate day(2021, 3, 2);
+    QTest::newRow("from the day before") << day << local(2021, 3, 1, 23, 0) << local(2021, 3, 2, 1, 30)
+                                         << 0 << 0 << 5400;
+    QTest::newRow("into the next day") << day << local(2021, 3, 2, 22, 0) << local(2021, 3, 3, 2, 0)
+                                       << 0 << 79200 << 86399;
+    QTest::newRow("inside the day") << day << local(2021, 3, 2, 8, 0) << local(2021, 3, 2, 9, 15, 30)
+                                    << 0 << 28800 << 33330;
+    QTest::newRow("ends at midnight") << day << local(2021, 3, 1, 20, 0) << local(2021, 3, 2, 0, 0)
+                                      << -1 << 0 << 0;
+    QTest::newRow("ends a second later") << day << local(2021, 3, 1, 20, 0) << local(2021, 3, 2, 0, 0, 1)
+                                         << 0 << 0 << 1;
+    QTest::newRow("starts at the last second") << day << local(2021, 3, 2, 23, 59, 59)
+                                               << local(2021, 3, 3, 1, 0) << 0 << 86399 << 86399;
+    QTest::newRow("starts the next day") << day << local(2021, 3, 3, 0, 0) << local(2021, 3, 3, 1, 0)
+                                         << -1 << 0 << 0;
+    QTest::newRow("begin after end") << day << local(2021, 3, 2, 20, 0) << local(2021, 3, 2, 2, 0)
+                                     << 0 << 72000 << 7200;
+    // Europe/Berlin moves from 02:00 CET to 03:00 CEST on 2021-03-28 and
+    // back from 03:00 CEST to 02:00 CET on 2021-10-31: stored times are the
+    // local clock's.
+    QTest::newRow("over the spring change") << QDate(2021, 3, 28) << utc(2021, 3, 28, 0, 30)
+                                            << utc(2021, 3, 28, 1, 30) << 0 << 5400 << 12600;
+    QTest::newRow("whole spring change day") << QDate(2021, 3, 28) << utc(2021, 3, 27, 12, 0)
+                                             << utc(2021, 3, 29, 12, 0) << 0 << 0 << 86399;
+    QTest::newRow("second 02:30 of the autumn day") << QDate(2021, 10, 31) << utc(2021, 10, 31, 1, 30)
+                                                    << utc(2021, 10, 31, 3, 0) << 0 << 9000 << 14400;
+    QTest::newRow("ends at the autumn day's start") << QDate(2021, 10, 31) << utc(2021, 10, 30, 20, 0)
+                                                    << utc(2021, 10, 30, 22, 0) << -1 << 0 << 0;
+}
+
+void tst_QPlayProgressDrawer::shouldCutSectionsToTheOwnersDay()
+{
+    QFETCH(QDate, day);
+    QFETCH(uint, begin);
+    QFETCH(uint, end);
+    QFETCH(int, result);
+    QFETCH(int, start);
+    QFETCH(int, stop);
+
+    Timeline timeline(TITLE_NONE, 0, 20, 1);
+    timeline.bar.SetDate(day.year(), day.month(), day.day());
+    timeline.addImage(1, kSection);
+    QCOMPARE(timeline.drawer->AddTimeSectionColor(1, begin, end), result);
+    timeline.drawer->BeginToDraw();
+    if (result != 0) {
+        QCOMPARE(KwcTest::countPixels(timeline.picture(), kSection), 0);
+        return;
+    }
+    // A 20-second window about a time puts one second in each column and
+    // that time in column 10.
+    auto colourNear = [&timeline](int time, int delta) {
+        timeline.drawer->SetPlayProgressTimeStart(time - 10);
+        timeline.drawer->SetPlayProgressTimeStop(time + 10);
+        timeline.drawer->DrawProgressBar();
+        return timeline.picture().pixelColor(10 + delta, 0);
+    };
+    QCOMPARE(colourNear(start, 0), kSection);
+    QCOMPARE(colourNear(stop, 0), kSection);
+    if (start > 0)
+        QCOMPARE(colourNear(start, -1), kProgressBack);
+    if (stop < 86399)
+        QCOMPARE(colourNear(stop, 1), kProgressBack);
+}
+
+void tst_QPlayProgressDrawer::shouldRefuseSectionsWithoutAValidDay()
+{
+    QPlayProgressDrawer alone;
+    QCOMPARE(alone.AddTimeSectionColor(1, local(2021, 3, 2, 8, 0), local(2021, 3, 2, 9, 0)), -1);
+
+    Timeline timeline(TITLE_NONE, 0, 960, 10);
+    timeline.addImage(1, kSection);
+    timeline.bar.SetDate(2021, 2, 30);
+    QCOMPARE(timeline.drawer->AddTimeSectionColor(1, 0u, 0xFFFFFFFFu), -1);
+    // Nothing was stored: a valid date later draws no section.
+    timeline.bar.SetDate(2021, 3, 2);
+    timeline.drawer->BeginToDraw();
+    QCOMPARE(KwcTest::countPixels(timeline.picture(), kSection), 0);
+}
+
+void tst_QPlayProgressDrawer::shouldMapTimeToPosition_data()
+{
+    QTest::addColumn<int>("left");   // progress-bar left
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("time");   // display time
+    QTest::addColumn<int>("x");      // widget x
+
+    QTest::newRow("noon") << 10 << 0 << 43200 << 490;
+    QTest::newRow("midnight") << 10 << 0 << 0 << 10;
+    QTest::newRow("last second rounds to the end") << 10 << 0 << 86399 << 970;
+    QTest::newRow("no left") << 0 << 0 << 45 << 1;
+    QTest::newRow("offset, its own time") << 10 << 3600 << 3600 << 10;
+    QTest::newRow("offset, midnight wraps") << 10 << 3600 << 0 << 930;
+    QTest::newRow("offset, noon") << 10 << 3600 << 43200 << 450;
+    QTest::newRow("negative offset") << 10 << -3600 << 82800 << 10;
+    QTest::newRow("offset over a day") << 10 << 90000 << 3600 << 10;
+}
+
+void tst_QPlayProgressDrawer::shouldMapTimeToPosition()
+{
+    QFETCH(int, left);
+    QFETCH(int, offset);
+    QFETCH(int, time);
+    QFETCH(int, x);
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60, left);
+    timeline.drawer->SetPlayProgressTimeOffset(offset);
+    timeline.drawer->BeginToDraw();
+    QPoint pt(-7, -7);
+    timeline.drawer->GetTagPos(time, pt);
+    QCOMPARE(pt, QPoint(x, 0));
+}
+
+void tst_QPlayProgressDrawer::shouldPlaceTagPosAtTopOfProgressArea_data()
+{
+    QTest::addColumn<TITLEPOS>("pos");
+    QTest::addColumn<int>("y");
+    QTest::newRow("top") << TITLE_TOP << 18;
+    QTest::newRow("bottom") << TITLE_BOTTOM << 0;
+    QTest::newRow("none") << TITLE_NONE << 0;
+    QTest::newRow("unlisted") << TITLEPOS(5) << 0;
+}
+
+void tst_QPlayProgressDrawer::shouldPlaceTagPosAtTopOfProgressArea()
+{
+    QFETCH(TITLEPOS, pos);
+    QFETCH(int, y);
+    Timeline timeline(pos, 18);
+    timeline.drawer->BeginToDraw();
+    QPoint pt;
+    timeline.drawer->GetTagPos(43200, pt);
+    QCOMPARE(pt, QPoint(480, y));
+}
+
+void tst_QPlayProgressDrawer::shouldLeaveThePointWhenNothingMaps_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::addColumn<bool>("owner");
+    QTest::addColumn<bool>("picture");   // BeginToDraw made the picture
+    QTest::addColumn<int>("stop");       // window end; start stays 0
+
+    QTest::newRow("no play time yet") << -1 << true << true << 86400;
+    QTest::newRow("no owner") << 43200 << false << true << 86400;
+    QTest::newRow("no picture") << 43200 << true << false << 86400;
+    QTest::newRow("empty window") << 43200 << true << true << 0;
+}
+
+void tst_QPlayProgressDrawer::shouldLeaveThePointWhenNothingMaps()
+{
+    QFETCH(int, time);
+    QFETCH(bool, owner);
+    QFETCH(bool, picture);
+    QFETCH(int, stop);
+    Timeline timeline;
+    if (picture)
+        timeline.drawer->BeginToDraw();
+    timeline.drawer->SetPlayProgressTimeStop(stop);
+    if (!owner)
+        timeline.drawer->SetOwner(nullptr);
+    QPoint pt(33, 44);
+    timeline.drawer->GetTagPos(time, pt);
+    QCOMPARE(pt, QPoint(33, 44));
+}
+
+void tst_QPlayProgressDrawer::shouldMapPositionToTime_data()
+{
+    QTest::addColumn<double>("column");  // widget x minus progress-bar left
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<uint>("time");
+
+    QTest::newRow("noon") << 480.0 << 0 << 0 << 86400 << 960 << 43200u;
+    QTest::newRow("left edge") << 0.0 << 0 << 0 << 86400 << 960 << 0u;
+    QTest::newRow("left of the picture wraps") << -1.0 << 0 << 0 << 86400 << 960 << 86311u;
+    QTest::newRow("right edge wraps") << 960.0 << 0 << 0 << 86400 << 960 << 0u;
+    QTest::newRow("offset") << 0.0 << 3600 << 0 << 86400 << 960 << 3600u;
+    QTest::newRow("zoomed") << 480.0 << 0 << 450 << 85950 << 960 << 43200u;
+    QTest::newRow("empty window") << 480.0 << 0 << 500 << 500 << 960 << 0xFFFFFFFFu;
+    QTest::newRow("no picture") << 480.0 << 0 << 0 << 86400 << 0 << 0xFFFFFFFFu;
+}
+
+void tst_QPlayProgressDrawer::shouldMapPositionToTime()
+{
+    QFETCH(double, column);
+    QFETCH(int, offset);
+    QFETCH(int, start);
+    QFETCH(int, stop);
+    QFETCH(int, width);
+    QFETCH(uint, time);
+    QCOMPARE(TimelineMath::timeOfColumn(column, offset, start, stop, width), time);
+}
+
+void tst_QPlayProgressDrawer::shouldSeekToTheTimeUnderADoubleClick_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("x");      // widget x, progress-bar left 10
+    QTest::addColumn<uint>("time");
+
+    QTest::newRow("noon") << 0 << 490 << 43200u;
+    QTest::newRow("picture start") << 0 << 10 << 0u;
+    QTest::newRow("offset") << 3600 << 10 << 3600u;
+    QTest::newRow("offset, noon") << 3600 << 450 << 43200u;
+}
+
+void tst_QPlayProgressDrawer::shouldSeekToTheTimeUnderADoubleClick()
+{
+    QFETCH(int, offset);
+    QFETCH(int, x);
+    QFETCH(uint, time);
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60, 10);
+    timeline.drawer->SetPlayProgressTimeOffset(offset);
+    timeline.drawer->BeginToDraw();
+    QTest::mouseDClick(timeline.drawer, Qt::LeftButton, Qt::NoModifier, QPoint(x, 20));
+    QCOMPARE(timeline.drawer->GetCurPlayTime(), time);
+    // The two mappings are inverses at whole columns.
+    QPoint pt;
+    timeline.drawer->GetTagPos(int(time), pt);
+    QCOMPARE(pt.x(), x);
+}
+
+void tst_QPlayProgressDrawer::shouldZoomAboutAColumn_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<int>("steps");    // positive zooms in
+    QTest::addColumn<int>("column");   // picture column under the cursor
+    QTest::addColumn<int>("width");    // picture width
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("newLevel");
+    QTest::addColumn<int>("newBenchmark");
+    QTest::addColumn<int>("newStart");
+    QTest::addColumn<int>("newStop");
+
+    QTest::newRow("in about the middle") << 96 << 0 << 86400 << 1 << 480 << 960
+                                         << true << 95 << 43200 << 450 << 85950;
+    QTest::newRow("in at the left edge") << 96 << 0 << 86400 << 1 << 0 << 960
+                                         << true << 95 << 0 << 0 << 85500;
+    QTest::newRow("out at the widest level") << 96 << 0 << 86400 << -1 << 480 << 960
+                                             << true << 96 << 43200 << 0 << 86400;
+    QTest::newRow("in at the narrowest level") << 1 << 43000 << 43900 << 1 << 480 << 960
+                                               << true << 1 << 43450 << 43000 << 43900;
+    QTest::newRow("far in stops at level 1") << 96 << 0 << 86400 << 500 << 480 << 960
+                                             << true << 1 << 43200 << 42750 << 43650;
+    QTest::newRow("no step re-anchors") << 96 << 0 << 86400 << 0 << 240 << 960
+                                        << true << 96 << 21600 << 0 << 86400;
+    QTest::newRow("two out") << 10 << 40000 << 49000 << -2 << 480 << 960
+                             << true << 12 << 44500 << 39100 << 49900;
+    QTest::newRow("pushed back from the start") << 10 << 1000 << 10000 << -50 << 48 << 960
+                                                << true << 60 << 27000 << 0 << 54000;
+    QTest::newRow("pushed back from the end") << 10 << 76400 << 85400 << -50 << 912 << 960
+                                              << true << 60 << 59400 << 32400 << 86400;
+    QTest::newRow("empty window") << 50 << 1000 << 1000 << 1 << 480 << 960
+                                  << false << 50 << 43200 << 1000 << 1000;
+    QTest::newRow("no picture width") << 96 << 0 << 86400 << 1 << 480 << 0
+                                      << false << 96 << 43200 << 0 << 86400;
+}
+
+void tst_QPlayProgressDrawer::shouldZoomAboutAColumn()
+{
+    QFETCH(int, level);
+    QFETCH(int, start);
+    QFETCH(int, stop);
+    QFETCH(int, steps);
+    QFETCH(int, column);
+    QFETCH(int, width);
+    QFETCH(bool, changed);
+    QFETCH(int, newLevel);
+    QFETCH(int, newBenchmark);
+    QFETCH(int, newStart);
+    QFETCH(int, newStop);
+
+    TimelineMath::ZoomWindow zoom{level, 43200, start, stop};
+    QCOMPARE(TimelineMath::zoomAbout(zoom, steps, column, width, 1, 96), changed);
+    QCOMPARE(zoom.nLevel, newLevel);
+    QCOMPARE(zoom.nBenchmark, newBenchmark);
+    QCOMPARE(zoom.nStart, newStart);
+    QCOMPARE(zoom.nStop, newStop);
+}
+
+void tst_QPlayProgressDrawer::shouldReachTheNarrowestLevelInNinetyFiveSteps()
+{
+    TimelineMath::ZoomWindow zoom{96, 43200, 0, 86400};
+    for (int n = 0; n < 95; ++n)
+        TimelineMath::zoomAbout(zoom, 1, 480, 960, 1, 96);
+    QCOMPARE(zoom.nLevel, 1);
+    QVERIFY2(qAbs(zoom.nStop - zoom.nStart - 900) <= 1,
+             qPrintable(QString("window [%1, %2]").arg(zoom.nStart).arg(zoom.nStop)));
+    TimelineMath::zoomAbout(zoom, 1, 480, 960, 1, 96);
+    QCOMPARE(zoom.nLevel, 1);
+}
+
+void tst_QPlayProgressDrawer::shouldZoomAboutTheCursorOfAWheel()
+{
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60, 10);
+    timeline.drawer->BeginToDraw();
+    QSignalSpy wheel(timeline.drawer, SIGNAL(wheelSignal(QPlayProgressDrawer*)));
+    sendWheel(timeline.drawer, QPoint(490, 20), 120);
+    QCOMPARE(wheel.count(), 1);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeBenchmark(), 43200);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeStart(), 450);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeStop(), 85950);
+
+    // Back out by two notches: the level is held at 96, the whole day again.
+    sendWheel(timeline.drawer, QPoint(490, 20), -240);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeStart(), 0);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeStop(), 86400);
+    // The hour lines follow the window: 12:00 is at column 480 again.
+    QCOMPARE(timeline.picture().pixelColor(480, 57), kScalePen);
+}
+
+void tst_QPlayProgressDrawer::shouldNotZoomWithoutAPicture()
+{
+    Timeline timeline;
+    sendWheel(timeline.drawer, QPoint(480, 20), 120);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeBenchmark(), 43200);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeStart(), 0);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeStop(), 86400);
+}
+
+void tst_QPlayProgressDrawer::shouldPaintBothBackgrounds_data()
+{
+    QTest::addColumn<TITLEPOS>("pos");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QRect>("progress");  // picture rows in the progress colour
+    QTest::addColumn<QRect>("band");      // picture rows in the title-band colour
+
+    // At column 22 no tick, line or label is drawn.
+    QTest::newRow("bottom") << TITLE_BOTTOM << 0 << QRect(0, 0, 960, 42) << QRect(22, 42, 1, 18);
+    QTest::newRow("bottom, shifted") << TITLE_BOTTOM << 10 << QRect(0, 0, 960, 42) << QRect(22, 42, 1, 18);
+    QTest::newRow("unlisted") << TITLEPOS(9) << 0 << QRect(0, 0, 960, 42) << QRect(22, 42, 1, 18);
+    QTest::newRow("top") << TITLE_TOP << 0 << QRect(0, 19, 960, 41) << QRect(22, 0, 1, 19);
+    QTest::newRow("none, no scale") << TITLE_NONE << 0 << QRect(0, 0, 960, 60) << QRect();
+}
+
+void tst_QPlayProgressDrawer::shouldPaintBothBackgrounds()
+{
+    QFETCH(TITLEPOS, pos);
+    QFETCH(int, left);
+    QFETCH(QRect, progress);
+    QFETCH(QRect, band);
+    Timeline timeline(pos, 18, 960, 60, left);
+    timeline.drawer->BeginToDraw();
+    const QImage picture = timeline.picture();
+    QVERIFY(KwcTest::isFilledWith(picture, progress, kProgressBack));
+    if (!band.isNull())
+        QVERIFY(KwcTest::isFilledWith(picture, band, kScaleBack));
+    if (left > 0) {
+        // Left of the picture the widget shows its own background.
+        const QImage widget = KwcTest::grabImage(timeline.drawer);
+        QCOMPARE(widget.pixelColor(left - 1, 10), timeline.drawer->palette().color(QPalette::Window));
+        QCOMPARE(widget.pixelColor(left, 10), kProgressBack);
+    }
+}
+
+void tst_QPlayProgressDrawer::shouldDrawHourLinesAndTicksOfABottomBand()
+{
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60);
+    timeline.drawer->BeginToDraw();
+    const QImage picture = timeline.picture();
+    // Hour lines run from row 54 (60 - 18 / 3) down, ticks over rows 58 and
+    // 59; rows 55..57 are below every label.
+    for (int x = 0; x < 960; ++x) {
+        const QColor line = x % 40 == 0 ? kScalePen : kScaleBack;
+        const QColor tick = x % 4 == 0 ? kScalePen : kScaleBack;
+        for (int y = 55; y <= 57; ++y)
+            QVERIFY2(picture.pixelColor(x, y) == line, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+        for (int y = 58; y <= 59; ++y)
+            QVERIFY2(picture.pixelColor(x, y) == tick, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+    }
+}
+
+void tst_QPlayProgressDrawer::shouldDrawTickRowsOfATopBand_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("top");      // first row in the scale's pen colour
+    QTest::addColumn<int>("bottom");   // last one
+
+    QTest::newRow("6-minute tick") << 4 << 16 << 18;
+    QTest::newRow("half-hour tick") << 20 << 15 << 16;
+    QTest::newRow("hour line and tick") << 440 << 12 << 17;
+}
+
+void tst_QPlayProgressDrawer::shouldDrawTickRowsOfATopBand()
+{
+    QFETCH(int, x);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    Timeline timeline(TITLE_TOP, 18, 960, 60);
+    timeline.drawer->BeginToDraw();
+    const QImage picture = timeline.picture();
+    for (int y = top; y <= bottom; ++y)
+        QCOMPARE(picture.pixelColor(x, y), kScalePen);
+    if (top - 1 >= 12)
+        QCOMPARE(picture.pixelColor(x, top - 1), kScaleBack);
+    QCOMPARE(picture.pixelColor(x, bottom + 1), bottom + 1 <= 18 ? kScaleBack : kProgressBack);
+}
+
+void tst_QPlayProgressDrawer::shouldLabelEveryHour_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::newRow("offset 0") << 0;
+    QTest::newRow("offset 3600") << 3600;
+}
+
+void tst_QPlayProgressDrawer::shouldLabelEveryHour()
+{
+    QFETCH(int, offset);
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60);
+    timeline.drawer->SetPlayProgressTimeOffset(offset);
+    timeline.drawer->BeginToDraw();
+    const QImage picture = timeline.picture();
+
+    // Each label is drawn again, alone, into a reference picture.
+    QPixmap measure(1, 1);
+    QPainter measuring(&measure);
+    measuring.setFont(scaleFont(timeline.drawer));
+    const QFontMetrics metrics = measuring.fontMetrics();
+    measuring.end();
+
+    int firstInkLeft = -1;
+    int lastInkRight = -1;
+    for (int hour = 0; hour <= 24; ++hour) {
+        const int x = hour * 40;
+        const QString text = QString::number(((hour * 3600 + offset) % 86400) / 3600);
+        const int width = metrics.horizontalAdvance(text) + 1;
+        int left = qMax(0, x - width / 2);
+        if (960 - left < width)
+            left = 960 - width;
+        // Rows above the hour lines, which start at row 54.
+        const QRect cell(left, 42, width + 1, 12);
+
+        QPixmap reference(960, 60);
+        reference.fill(kScaleBack);
+        QPainter painter(&reference);
+        painter.setFont(scaleFont(timeline.drawer));
+        painter.setPen(kScalePen);
+        painter.drawText(QRectF(QRect(QPoint(left, 42), QPoint(left + width, 42 + metrics.height() + 1))),
+                         text, QTextOption());
+        painter.end();
+
+        const QVector<QPoint> expected = inkIn(reference.toImage(), cell, kScaleBack);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(inkIn(picture, cell, kScaleBack), expected);
+        if (hour == 0)
+            firstInkLeft = expected.first().x();
+        if (hour == 24) {
+            for (const QPoint& p : expected)
+                lastInkRight = qMax(lastInkRight, p.x());
+        }
+    }
+    // The first label is pushed right to the picture's start, the last one
+    // left to its end.
+    QVERIFY(firstInkLeft >= 0 && firstInkLeft <= 2);
+    QVERIFY(lastInkRight >= 950 && lastInkRight <= 959);
+}
+
+void tst_QPlayProgressDrawer::shouldDrawSectionsOverTheProgressArea()
+{
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60);
+    timeline.addImage(1, kSection);
+    QCOMPARE(timeline.addLocal(1, QTime(1, 0), QTime(2, 0)), 0);
+    timeline.drawer->BeginToDraw();
+    const QImage picture = timeline.picture();
+    // 01:00 to 02:00 is column 40 to 80; rows 0 to 42, the band's border row
+    // included.
+    QCOMPARE(KwcTest::boundingRectOf(picture, kSection), QRect(QPoint(40, 0), QPoint(80, 42)));
+    QCOMPARE(KwcTest::countPixels(picture, kSection), 41 * 43);
+}
+
+void tst_QPlayProgressDrawer::shouldDrawASectionOverTheDayEndInTwoPieces()
+{
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60);
+    timeline.drawer->SetPlayProgressTimeOffset(3600);
+    timeline.addImage(1, kSection);
+    QCOMPARE(timeline.addLocal(1, QTime(0, 0), QTime(2, 0)), 0);
+    timeline.drawer->BeginToDraw();
+    const QImage picture = timeline.picture();
+    for (int x = 0; x < 960; ++x) {
+        const bool covered = x <= 40 || x >= 920;
+        QVERIFY2((picture.pixelColor(x, 20) == kSection) == covered, qPrintable(QString::number(x)));
+    }
+    QCOMPARE(picture.pixelColor(940, 42), kSection);
+    QCOMPARE(picture.pixelColor(942, 43), kScaleBack);
+}
+
+void tst_QPlayProgressDrawer::shouldSkipOnlySectionsWithoutImage()
+{
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60);
+    timeline.addImage(1, kSection);
+    timeline.addImage(3, kOtherSection);
+    QCOMPARE(timeline.addLocal(1, QTime(1, 0), QTime(2, 0)), 0);
+    QCOMPARE(timeline.addLocal(2, QTime(4, 0), QTime(5, 0)), 0);
+    QCOMPARE(timeline.addLocal(3, QTime(7, 0), QTime(8, 0)), 0);
+    timeline.drawer->BeginToDraw();
+    const QImage picture = timeline.picture();
+    QCOMPARE(picture.pixelColor(60, 20), kSection);
+    QCOMPARE(picture.pixelColor(180, 20), kProgressBack);
+    QCOMPARE(picture.pixelColor(300, 20), kOtherSection);
+}
+
+void tst_QPlayProgressDrawer::shouldStretchTheSectionImage()
+{
+    Timeline timeline(TITLE_NONE, 0, 960, 20);
+    // Two columns: scaled over the section, not tiled.
+    timeline.bar.GetAlarmColorMap()[1] = QPixmap::fromImage(KwcTest::columnImage(
+        QSize(2, 1), [](int x) { return x == 0 ? kSection : kOtherSection; }));
+    QCOMPARE(timeline.addLocal(1, QTime(0, 0), QTime(2, 58, 30)), 0);  // columns 0 to 119
+    timeline.drawer->BeginToDraw();
+    const QImage picture = timeline.picture();
+    QCOMPARE(KwcTest::boundingRectOf(picture, kSection), QRect(0, 0, 60, 20));
+    QCOMPARE(KwcTest::boundingRectOf(picture, kOtherSection), QRect(60, 0, 60, 20));
+}
+
+void tst_QPlayProgressDrawer::shouldDrawTheThumb_data()
+{
+    QTest::addColumn<TITLEPOS>("pos");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<uint>("playTime");
+    QTest::addColumn<QRect>("outline");  // its bounds in the picture, null when off it
+    QTest::addColumn<int>("pixels");     // outline pixels inside the picture
+
+    QTest::newRow("noon, bottom band") << TITLE_BOTTOM << 0 << 43200u << QRect(480, 0, 7, 43) << 96;
+    // Its bottom edge falls on row 60, just below the picture.
+    QTest::newRow("noon, top band") << TITLE_TOP << 0 << 43200u << QRect(480, 18, 7, 42) << 89;
+    QTest::newRow("noon, shifted") << TITLE_BOTTOM << 10 << 43200u << QRect(480, 0, 7, 43) << 96;
+    QTest::newRow("no play time, no left") << TITLE_BOTTOM << 0 << 0xFFFFFFFFu << QRect(0, 0, 7, 43) << 96;
+    QTest::newRow("no play time, shifted") << TITLE_BOTTOM << 10 << 0xFFFFFFFFu << QRect() << 0;
+}
+
+void tst_QPlayProgressDrawer::shouldDrawTheThumb()
+{
+    QFETCH(TITLEPOS, pos);
+    QFETCH(int, left);
+    QFETCH(uint, playTime);
+    QFETCH(QRect, outline);
+    QFETCH(int, pixels);
+    Timeline timeline(pos, 18, 960, 60, left);
+    timeline.bar.SetThumbWidth(6);
+    timeline.drawer->BeginToDraw();
+    timeline.drawer->SetCurPlayTime(playTime);
+    timeline.drawer->DrawThumb();
+    const QImage picture = timeline.picture();
+    if (outline.isNull()) {
+        QCOMPARE(KwcTest::countPixels(picture, kThumb), 0);
+        return;
+    }
+    // Outlined in the thumb colour, filled with the title band's colour.
+    QCOMPARE(KwcTest::boundingRectOf(picture, kThumb), outline);
+    QCOMPARE(KwcTest::countPixels(picture, kThumb), pixels);
+    const QRect inside = outline.adjusted(1, 1, -1, -1) & picture.rect().adjusted(0, 0, 0, -1);
+    QVERIFY(KwcTest::isFilledWith(picture, inside, kScaleBack));
+}
+
+void tst_QPlayProgressDrawer::shouldShowTagMarkersInsideTheRange_data()
+{
+    QTest::addColumn<uint>("tag");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("x");    // widget x of a shown marker
+
+    // Progress-bar left 10, width 480: markers strictly between x 10 and 490.
+    QTest::newRow("at the left exactly") << 0u << false << 0;
+    QTest::newRow("just right of the left") << 90u << true << 11;
+    QTest::newRow("just before the end") << 43110u << true << 489;
+    QTest::newRow("at the end exactly") << 43200u << false << 0;
+    QTest::newRow("beyond the end") << 86399u << false << 0;
+}
+
+void tst_QPlayProgressDrawer::shouldShowTagMarkersInsideTheRange()
+{
+    QFETCH(uint, tag);
+    QFETCH(bool, shown);
+    QFETCH(int, x);
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60, 10);
+    timeline.bar.SetProgressBarPos(10, 480);
+    timeline.bar.SetTagBtnWidth(4);
+    timeline.bar.GetTagTimeVec().push_back(tag);
+    timeline.drawer->BeginToDraw();
+    // Shown after drawing, as hosts do: a marker out of range must not
+    // appear with its parent.
+    timeline.drawer->show();
+    const QList<QPushButton*> markers = timeline.buttons();
+    QCOMPARE(markers.size(), 1);
+    QCOMPARE(markers.first()->isVisible(), shown);
+    if (shown)
+        QCOMPARE(markers.first()->geometry(), QRect(x, 0, 4, 42));
+}
+
+void tst_QPlayProgressDrawer::shouldMakeOneMarkerPerTagTime()
+{
+    Timeline timeline(TITLE_TOP, 18, 960, 60);
+    timeline.bar.SetTagBtnWidth(5);
+    timeline.bar.GetTagTimeVec() = {3600, 7200, 3600};
+    timeline.drawer->BeginToDraw();
+    const QList<QPushButton*> markers = timeline.buttons();
+    QCOMPARE(markers.size(), 2);
+    QVector<QRect> geometries;
+    for (QPushButton* marker : markers) {
+        QVERIFY(marker->text().isEmpty());
+        geometries.append(marker->geometry());
+    }
+    std::sort(geometries.begin(), geometries.end(),
+              [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    QCOMPARE(geometries, (QVector<QRect>{QRect(40, 18, 5, 42), QRect(80, 18, 5, 42)}));
+}
+
+void tst_QPlayProgressDrawer::shouldRecreateMarkersWhenTheThumbMoves()
+{
+    Timeline timeline;
+    timeline.bar.SetTagBtnWidth(4);
+    timeline.bar.GetTagTimeVec().push_back(3600);
+    timeline.drawer->BeginToDraw();
+    QPointer<QPushButton> before = timeline.buttons().value(0);
+    QVERIFY(before);
+    // A tag taken off the list goes at the next thumb redraw.
+    timeline.bar.GetTagTimeVec() = {7200};
+    timeline.drawer->SetCurPlayTime(43200);
+    timeline.drawer->DrawThumb();
+    QVERIFY(before.isNull());
+    const QList<QPushButton*> markers = timeline.buttons();
+    QCOMPARE(markers.size(), 1);
+    QCOMPARE(markers.first()->geometry().x(), 80);
+}
+
+void tst_QPlayProgressDrawer::shouldReplaceTheOptionalButtons_data()
+{
+    QTest::addColumn<TITLEPOS>("pos");
+    QTest::addColumn<QRect>("channel");
+    QTest::addColumn<QRect>("videoType");
+
+    // Inclusive edges: one pixel wider and taller than configured.
+    QTest::newRow("bottom") << TITLE_BOTTOM << QRect(100, 0, 51, 43) << QRect(300, 0, 31, 43);
+    QTest::newRow("top") << TITLE_TOP << QRect(100, 18, 51, 43) << QRect(300, 18, 31, 43);
+}
+
+void tst_QPlayProgressDrawer::shouldReplaceTheOptionalButtons()
+{
+    QFETCH(TITLEPOS, pos);
+    QFETCH(QRect, channel);
+    QFETCH(QRect, videoType);
+    Timeline timeline(pos, 18, 960, 60, 10);
+    timeline.bar.SetChannelInfoState(true);
+    timeline.bar.SetChannelInfoPos(100, 50);
+    timeline.bar.SetChannelText(QStringLiteral("Channel 3"));
+    timeline.bar.SetVideoTypeBtnState(true);
+    timeline.bar.SetVideoTypeBtnPos(300, 30);
+    timeline.drawer->BeginToDraw();
+    QPointer<QPushButton> firstChannel = timeline.drawer->GetChannelInfoBtn();
+    timeline.drawer->BeginToDraw();
+
+    QVERIFY(firstChannel.isNull());
+    QCOMPARE(timeline.buttons().size(), 2);
+    QPushButton* channelBtn = timeline.drawer->GetChannelInfoBtn();
+    QPushButton* videoTypeBtn = timeline.drawer->GetVideoTypeBtn();
+    QVERIFY(channelBtn && videoTypeBtn);
+    QCOMPARE(channelBtn->text(), QStringLiteral("Channel 3"));
+    QVERIFY(videoTypeBtn->text().isEmpty());
+    QCOMPARE(channelBtn->geometry(), channel);
+    QCOMPARE(videoTypeBtn->geometry(), videoType);
+    QVERIFY(!channelBtn->isHidden());
+    QVERIFY(!videoTypeBtn->isHidden());
+    // The click is the host's to connect.
+    QSignalSpy clicked(videoTypeBtn, &QPushButton::clicked);
+    videoTypeBtn->click();
+    QCOMPARE(clicked.count(), 1);
+}
+
+void tst_QPlayProgressDrawer::shouldClearButtonsButKeepSections()
+{
+    Timeline timeline;
+    timeline.addImage(1, kSection);
+    timeline.addLocal(1, QTime(1, 0), QTime(2, 0));
+    timeline.bar.SetVideoTypeBtnState(true);
+    timeline.bar.SetChannelInfoState(true);
+    timeline.bar.SetTagBtnWidth(4);
+    timeline.bar.GetTagTimeVec().push_back(43200);
+    timeline.drawer->BeginToDraw();
+    QCOMPARE(timeline.buttons().size(), 3);
+
+    timeline.drawer->ClearPicture();
+    QVERIFY(timeline.buttons().isEmpty());
+    QVERIFY(!timeline.drawer->GetVideoTypeBtn());
+    QVERIFY(!timeline.drawer->GetChannelInfoBtn());
+    QImage picture = timeline.picture();
+    QCOMPARE(KwcTest::countPixels(picture, kSection), 0);
+    QCOMPARE(picture.pixelColor(60, 20), kProgressBack);
+    QCOMPARE(picture.pixelColor(40, 57), kScalePen);
+
+    timeline.drawer->DrawProgressBar();
+    QCOMPARE(timeline.picture().pixelColor(60, 20), kSection);
+}
+
+void tst_QPlayProgressDrawer::shouldDrawNothingWithoutOwner()
+{
+    QPlayProgressBar bar;
+    bar.SetPixMapRect(100, 20);
+    bar.SetProgressBarBackColor(kProgressBack);
+    bar.SetVideoTypeBtnState(true);
+    bar.GetTagTimeVec().push_back(100);
+    QPlayProgressDrawer* drawer = bar.GetPlayProgressDrawer();
+    drawer->resize(100, 20);
+    const QImage before = KwcTest::grabImage(drawer);
+
+    drawer->BeginToDraw();
+    drawer->SetCurPlayTime(100);
+    drawer->DrawThumb();
+    drawer->DrawProgressBar();
+    drawer->ClearPicture();
+    QCOMPARE(KwcTest::grabImage(drawer), before);
+    QVERIFY(drawer->findChildren<QPushButton*>().isEmpty());
+    QCOMPARE(KwcTest::countPixels(before, kProgressBack), 0);
+}
+
+void tst_QPlayProgressDrawer::shouldSurviveAnEmptyWindowAndNoPicture()
+{
+    // No picture size: buttons are still made, nothing is painted.
+    Timeline noPicture(TITLE_TOP, 18, 0, 0);
+    noPicture.drawer->resize(50, 20);
+    noPicture.bar.SetVideoTypeBtnState(true);
+    noPicture.bar.GetTagTimeVec().push_back(100);
+    noPicture.drawer->BeginToDraw();
+    noPicture.drawer->SetCurPlayTime(100);
+    noPicture.drawer->DrawThumb();
+    noPicture.drawer->ClearPicture();
+    QVERIFY(!noPicture.drawer->grab().isNull());
+
+    // An empty window maps nothing: backgrounds only, no scale, no section.
+    Timeline empty(TITLE_BOTTOM, 18, 960, 60);
+    empty.addImage(1, kSection);
+    empty.addLocal(1, QTime(1, 0), QTime(2, 0));
+    empty.drawer->SetPlayProgressTimeStart(3600);
+    empty.drawer->SetPlayProgressTimeStop(3600);
+    empty.drawer->BeginToDraw();
+    empty.drawer->SetCurPlayTime(3600);
+    empty.drawer->DrawThumb();
+    const QImage picture = empty.picture();
+    QCOMPARE(KwcTest::countPixels(picture, kSection), 0);
+    QCOMPARE(KwcTest::countPixels(picture, kScalePen), 0);
+    // The thumb has nowhere to go and stays at column 0.
+    QVERIFY(KwcTest::isFilledWith(picture, QRect(2, 0, 958, 42), kProgressBack));
+    QVERIFY(KwcTest::isFilledWith(picture, QRect(0, 43, 960, 17), kScaleBack));
+}
+
+void tst_QPlayProgressDrawer::shouldKeepAnEmbeddedTimelineOnEscape()
+{
+    class KeyCounter : public QWidget
+    {
+    public:
+        int escapes = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (event->key() == Qt::Key_Escape)
+                ++escapes;
+        }
+    };
+
+    KeyCounter host;
+    Timeline timeline;
+    timeline.drawer->setParent(&host);
+    QSignalSpy rejected(timeline.drawer, SIGNAL(rejected()));
+    host.resize(960, 60);
+    host.show();
+    timeline.drawer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    timeline.drawer->BeginToDraw();
+
+    QTest::keyClick(timeline.drawer, Qt::Key_Escape);
+    QVERIFY(timeline.drawer->isVisible());
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(host.escapes, 1);
+}
+
+void tst_QPlayProgressDrawer::shouldDeleteItsButtons()
+{
+    QPointer<QPushButton> channelBtn;
+    QPointer<QPushButton> videoTypeBtn;
+    QPointer<QPushButton> marker;
+    {
+        Timeline timeline;
+        timeline.bar.SetChannelInfoState(true);
+        timeline.bar.SetVideoTypeBtnState(true);
+        timeline.bar.GetTagTimeVec().push_back(43200);
+        timeline.drawer->BeginToDraw();
+        channelBtn = timeline.drawer->GetChannelInfoBtn();
+        videoTypeBtn = timeline.drawer->GetVideoTypeBtn();
+        marker = timeline.buttons().size() == 3 ? timeline.buttons().last() : nullptr;
+        QVERIFY(channelBtn && videoTypeBtn && marker);
+    }
+    QVERIFY(channelBtn.isNull());
+    QVERIFY(videoTypeBtn.isNull());
+    QVERIFY(marker.isNull());
+}
+
+KWC_TEST_MAIN(tst_QPlayProgressDrawer)
+#include "tst_qplayprogressdrawer.moc"
