@@ -94,7 +94,7 @@ unsigned int timeAt(int x, int left = kLeft)
     return unsigned(x - left) * 90u;
 }
 
-bool sendWheel(QObject* receiver, const QPoint& pos, int delta, bool spontaneous = false)
+void sendWheel(QObject* receiver, const QPoint& pos, int delta, bool spontaneous = false)
 {
     const QPointF point(pos);
     QWheelEvent event(point, point, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
@@ -108,10 +108,9 @@ bool sendWheel(QObject* receiver, const QPoint& pos, int delta, bool spontaneous
     } else {
         QApplication::sendEvent(receiver, &event);
     }
-    return event.isAccepted();
 }
 
-bool sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos,
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos,
                Qt::MouseButton button = Qt::LeftButton)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
@@ -120,7 +119,6 @@ bool sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos,
     QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), changed, held,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-    return event.isAccepted();
 }
 
 // A move with the left button held: QTest::mouseMove carries no buttons.
