@@ -183,7 +183,10 @@ QRect QSkinCombox::arrowRect(const QSize& szArrow) const
 
 bool QSkinCombox::popupWindowActive() const
 {
-    return view()->window()->isActiveWindow();
+    // Some platforms leave a closed popup as the active window; a hidden
+    // popup is not open, so it must not hold the arrow pressed.
+    const QWidget* pPopup = view()->window();
+    return pPopup->isVisible() && pPopup->isActiveWindow();
 }
 
 int QSkinCombox::popupWidth(bool* pbWidened) const
@@ -204,8 +207,10 @@ int QSkinCombox::popupWidth(bool* pbWidened) const
             *pbWidened = true;
         }
     }
+    // Before the list has been laid out once, the scroll bar still has a
+    // new widget's default width; its size hint is the width it will get.
     if (*pbWidened && bScrollBar)
-        nWidth += view()->verticalScrollBar()->width();
+        nWidth += view()->verticalScrollBar()->sizeHint().width();
     return nWidth;
 }
 
