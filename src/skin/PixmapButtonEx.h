@@ -28,7 +28,8 @@ class KWC_EXPORT PixmapButtonEx : public QPushButton
 
 public:
     // Where the caption is drawn; any other value is drawn as AlignCenter.
-    enum Alignment {
+    // The fixed int type is what makes such other values legal to store.
+    enum Alignment : int {
         AlignCenter = 0,
         AlignLeft = 1,
         AlignRight = 2,

@@ -278,6 +278,9 @@ void tst_PixmapButtonEx::shouldStartAsAPlainNormalButton_data()
     QTest::newRow("caption") << 1 << QString() << QStringLiteral("Play");
     QTest::newRow("empty strip and caption") << 2 << QString() << QStringLiteral("Play");
     QTest::newRow("missing strip and caption") << 2 << m_skin.filePath("none.png") << QStringLiteral("Play");
+    // Four columns make no slice of one column each: there is nothing to show.
+    QTest::newRow("strip narrower than five columns")
+        << 2 << m_skin.save("narrow.png", KwcTest::solidImage(QSize(4, 20), Qt::red)) << QStringLiteral("Play");
 }
 
 void tst_PixmapButtonEx::shouldStartAsAPlainNormalButton()
