@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 
 #include <functional>
+#include <memory>
 
 using KWC::PixmapButtonEx;
 
