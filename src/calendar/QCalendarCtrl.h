@@ -1,0 +1,78 @@
+// KWC::QCalendarCtrl: a fixed-size (166 x 195) month calendar that marks the
+// days with recordings. The host points it at a skin folder with SetSkinPath,
+// moves it with SetSelDate, and listens to sgnMonthChanged (then clears and
+// sets the new month's marks with ClearHasRecord and SetRecordDate) and to
+// sgnWidgetShow (then reads the clicked day with GetSelDate). The arrows and
+// the year and month buttons step through January 1989 to December 2048.
+#pragma once
+
+#include "kwc_export.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QAbstractItemModel;
+class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace KWC {
+
+class PixmapButtonEx;
+
+class KWC_EXPORT QCalendarCtrl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QCalendarCtrl(QWidget* parent = nullptr);
+    virtual ~QCalendarCtrl();
+
+    int SetSelDate(int year, int month, int day);
+    // Returns -1 and writes nothing when a pointer is null.
+    int GetSelDate(int* year, int* month, int* day);
+    int SetRecordDate(int year, int month, int day, bool hasRecord);
+    void ClearHasRecord();
+    int SetSkinPath(const char* path);
+    int GetDaysOfMonth(int year, int month);
+
+signals:
+    void sgnWidgetShow();
+    void sgnMonthChanged(int year, int month);
+
+private:
+    void InitDate();
+    void MonthToEnglish(int month, QString& out);
+
+private slots:
+    void OnSelectionChanged();
+    void OnNextMonth();
+    void OnPreviewMonth();
+    void OnShowYearMonthWidget();
+    void OnTabItemClicked(QTableWidgetItem* item);
+    void OnTableClick(QTableWidgetItem* item);
+    void OnMonthChanged(int year, int month);
+
+private:
+    QLabel* m_pWeekLabel;
+    PixmapButtonEx* m_pBtnNext;
+    PixmapButtonEx* m_pBtnPrev;
+    PixmapButtonEx* m_pBtnYear;
+    PixmapButtonEx* m_pBtnMonth;
+    QTableWidget* m_pDayTable;
+    QTableWidget* m_pYearMonthTable;
+    QAbstractItemModel* m_pDayModel;
+    QAbstractItemModel* m_pYearMonthModel;
+    int m_nYear;
+    int m_nMonth;
+    int m_nDay;
+    int m_nPageLast;
+    int m_nPageFirst;
+    bool m_bYearMode;
+    bool m_bMonthMode;
+    QPixmap m_pixSlices[5];
+    QString m_strSkinPath;
+};
+
+} // namespace KWC

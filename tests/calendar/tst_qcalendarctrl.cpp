@@ -1,0 +1,1224 @@
+#include <calendar/QCalendarCtrl.h>
+#include <skin/PixmapButtonEx.h>
+
+#include "KwcTest.h"
+#include "Pixels.h"
+#include "SkinImages.h"
+
+#include <QAbstractItemModel>
+#include <QDate>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTranslator>
+
+// QtCore's hook for custom file engines: it is asked about every file name
+// before Qt touches the file, so it tells which path a widget looked up even
+// when no such file exists. The class is private to QtCore, which exports it;
+// it is declared here as QtCore 5.15 defines it.
+class QAbstractFileEngine;
+class QAbstractFileEngineHandler
+{
+public:
+    QAbstractFileEngineHandler();
+    virtual ~QAbstractFileEngineHandler();
+    virtual QAbstractFileEngine* create(const QString& fileName) const = 0;
+};
+
+using KWC::PixmapButtonEx;
+using KWC::QCalendarCtrl;
+using namespace KwcTest;
+
+namespace {
+
+// Records the file names Qt looks up while it lives; opens nothing itself.
+class FileLookups : public QAbstractFileEngineHandler
+{
+public:
+    QAbstractFileEngine* create(const QString& fileName) const override
+    {
+        QMutexLocker locker(&m_mutex);
+        m_names << fileName;
+        return nullptr;
+    }
+
+    QStringList endingWith(const QString& suffix) const
+    {
+        QMutexLocker locker(&m_mutex);
+        QStringList found;
+        for (const QString& name : qAsConst(m_names)) {
+            if (name.endsWith(suffix))
+                found << name;
+        }
+        return found;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    mutable QStringList m_names;
+};
+
+class MarchTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "KWC::QCalendarCtrl") == 0 && qstrcmp(sourceText, "Mar") == 0)
+            return QStringLiteral("Mrz");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+const QStringList kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// A shown calendar and its children, found the way a host would find them.
+struct Calendar
+{
+    QCalendarCtrl ctrl;
+    PixmapButtonEx* prev = nullptr;
+    PixmapButtonEx* year = nullptr;
+    PixmapButtonEx* month = nullptr;
+    PixmapButtonEx* next = nullptr;
+    QTableWidget* chooser = nullptr;
+    QLabel* week = nullptr;
+    QTableWidget* days = nullptr;
+    bool exposed = false;
+
+    Calendar()
+    {
+        const auto buttons = ctrl.findChildren<PixmapButtonEx*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto tables = ctrl.findChildren<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto labels = ctrl.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        if (buttons.size() == 4 && tables.size() == 2 && labels.size() == 1) {
+            prev = buttons[0];
+            year = buttons[1];
+            month = buttons[2];
+            next = buttons[3];
+            chooser = tables[0];
+            days = tables[1];
+            week = labels[0];
+        }
+        ctrl.show();
+        exposed = QTest::qWaitForWindowExposed(&ctrl);
+    }
+
+    bool isComplete() const { return exposed && prev && year && month && next && chooser && week && days; }
+
+    // "year-month-day" as GetSelDate writes it; a part it leaves alone reads -7.
+    QString selDate()
+    {
+        int y = -7;
+        int m = -7;
+        int d = -7;
+        ctrl.GetSelDate(&y, &m, &d);
+        return QStringLiteral("%1-%2-%3").arg(y).arg(m).arg(d);
+    }
+
+    PixmapButtonEx* arrow(const QString& name) const { return name == "prev" ? prev : next; }
+};
+
+QModelIndex cell(const QTableWidget* table, int r, int c)
+{
+    return table->model()->index(r, c);
+}
+
+QString cellText(const QTableWidget* table, int r, int c)
+{
+    return cell(table, r, c).data(Qt::DisplayRole).toString();
+}
+
+// One comma-separated string of cell texts per row.
+QStringList rowTexts(const QTableWidget* table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << cellText(table, r, c);
+        rows << cells.join(',');
+    }
+    return rows;
+}
+
+// "row,column" of each selected cell.
+QStringList selectedCells(const QTableWidget* table)
+{
+    QStringList cells;
+    const auto items = table->selectedItems();
+    for (const QTableWidgetItem* item : items)
+        cells << QStringLiteral("%1,%2").arg(item->row()).arg(item->column());
+    return cells;
+}
+
+QModelIndex cellOfDay(const QTableWidget* table, int day)
+{
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (cellText(table, r, c) == QString::number(day))
+                return cell(table, r, c);
+        }
+    }
+    return QModelIndex();
+}
+
+void clickCell(QTableWidget* table, const QModelIndex& index)
+{
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualRect(index).center());
+}
+
+// Where a cell lies in a grab of its table (the viewport sits at the
+// table's origin, as the tables have neither frame nor headers).
+QRect cellRect(const QTableWidget* table, const QModelIndex& index)
+{
+    return table->visualRect(index).translated(table->viewport()->pos());
+}
+
+bool isNear(const QColor& actual, const QColor& expected, int tolerance)
+{
+    return qAbs(actual.red() - expected.red()) <= tolerance
+        && qAbs(actual.green() - expected.green()) <= tolerance
+        && qAbs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+QString joinedStyleSheet(const QString& separator)
+{
+    return QStringLiteral("QTableView { color: black; background-color: rgb(197,202,211)}") + separator
+        + QStringLiteral("QTableView::item:selected {") + separator
+        + QStringLiteral("background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc) }")
+        + separator + QStringLiteral("QTableView {gridline-color: rgb(134, 143, 159); }") + QStringLiteral(" ");
+}
+
+// Pixel colours of the skin images: each index says which file and which
+// column (or pixel) a painted pixel came from.
+constexpr int kLeftBase = 0;
+constexpr int kRightBase = 100;
+constexpr int kYearBase = 200;
+constexpr int kMonthBase = 300;
+constexpr int kWeekBase = 400;
+constexpr int kRecordBase = 1000;
+constexpr int kRecordBase2 = 3000;
+
+QImage recordImage(int base)
+{
+    // 30 x 30, so a cut that is not the top-left 24 x 24 shows.
+    return pixelImage(QSize(30, 30), [base](int x, int y) { return indexColor(base + y * 32 + x); });
+}
+
+void saveSkin(const SkinDir& dir, const QString& folder)
+{
+    const QString prefix = folder.isEmpty() ? QString() : folder + "/";
+    dir.save(prefix + "leftbtn.png", columnImage(QSize(72, 20), [](int x) { return indexColor(kLeftBase + x); }));
+    dir.save(prefix + "rightbtn.png", columnImage(QSize(72, 20), [](int x) { return indexColor(kRightBase + x); }));
+    dir.save(prefix + "yearbtn.png", columnImage(QSize(75, 20), [](int x) { return indexColor(kYearBase + x); }));
+    dir.save(prefix + "monthbtn.png", columnImage(QSize(60, 20), [](int x) { return indexColor(kMonthBase + x); }));
+    dir.save(prefix + "weekday.png", pixelImage(QSize(163, 22), [](int x, int y) { return indexColor(kWeekBase + x + (y == 21 ? 200 : 0)); }));
+    dir.save(prefix + "record.png", recordImage(kRecordBase));
+}
+
+int indexAt(QWidget* widget, int x, int y)
+{
+    return indexOfColor(pixelAt(widget, x, y));
+}
+
+// Pixel counts of a caption drawn on the dark skin colours, which are never
+// near white nor near black.
+int whitishPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor clr = image.pixelColor(x, y);
+            n += clr.red() > 200 && clr.green() > 200 && clr.blue() > 200;
+        }
+    return n;
+}
+
+int blackishPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor clr = image.pixelColor(x, y);
+            n += clr.red() < 50 && clr.green() < 50 && clr.blue() < 50;
+        }
+    return n;
+}
+
+QColor windowColor(const QTableWidget* table)
+{
+    return table->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class tst_QCalendarCtrl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Construction and look
+    void shouldBuildItsChildrenInOrder_data();
+    void shouldBuildItsChildrenInOrder();
+    void shouldSetUpBothTablesAlike_data();
+    void shouldSetUpBothTablesAlike();
+    void shouldPaintTheDayGridInTheTableColours();
+    void shouldShowTodayAfterConstruction();
+
+    // Date model
+    void shouldFillTheGrid_data();
+    void shouldFillTheGrid();
+    void shouldBlankTheGridForAMonthThatIsNoDate_data();
+    void shouldBlankTheGridForAMonthThatIsNoDate();
+    void shouldReportMonthLengths_data();
+    void shouldReportMonthLengths();
+    void shouldNameMonthsThroughTranslation();
+    void shouldEmitMonthChangedOnlyForAnotherMonth_data();
+    void shouldEmitMonthChangedOnlyForAnotherMonth();
+    void shouldClampTheDayBeforeHostReceiversRun_data();
+    void shouldClampTheDayBeforeHostReceiversRun();
+    void shouldRefuseNullPointersInGetSelDate_data();
+    void shouldRefuseNullPointersInGetSelDate();
+
+    // Navigation
+    void shouldStepWithTheArrows_data();
+    void shouldStepWithTheArrows();
+    void shouldPageTheYearChooserOnTwelveYearsFrom1989_data();
+    void shouldPageTheYearChooserOnTwelveYearsFrom1989();
+    void shouldIgnoreTheArrowsInTheMonthChooser();
+    void shouldApplyAPickAndReturnToTheDayView_data();
+    void shouldApplyAPickAndReturnToTheDayView();
+    void shouldOpenTheChooserWithNoCellSelected();
+    void shouldEmitWidgetShowForAClickOnADay();
+    void shouldLeaveNoSelectionAfterAClickOnABlankCell();
+
+    // Skin and record marks
+    void shouldCutArrowStripsAtEvenFifths_data();
+    void shouldCutArrowStripsAtEvenFifths();
+    void shouldLoadTheOtherSkinImagesWhole_data();
+    void shouldLoadTheOtherSkinImagesWhole();
+    void shouldDrawTheCaptionsWhiteAndBlackWhenPressed();
+    void shouldMarkRecordedDaysWithTheRecordImage();
+    void shouldNotMarkOutsideTheShownMonth_data();
+    void shouldNotMarkOutsideTheShownMonth();
+    void shouldReadTheRecordImageAtEveryCall();
+    void shouldKeepMarksAcrossMonthChangeUntilCleared();
+    void shouldSpareTheCurrentCellWhenClearing();
+    void shouldLookUpSkinFilesAtTheRootWithoutASkin();
+};
+
+// ---------------------------------------------------------------------------
+// Construction and look
+
+void tst_QCalendarCtrl::shouldBuildItsChildrenInOrder_data()
+{
+    QTest::addColumn<int>("index");         // among the calendar's child widgets
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("previous arrow") << 0 << "KWC::PixmapButtonEx" << QRect(0, 0, 14, 20) << true;
+    QTest::newRow("year button") << 1 << "KWC::PixmapButtonEx" << QRect(14, 0, 75, 20) << true;
+    QTest::newRow("month button") << 2 << "KWC::PixmapButtonEx" << QRect(89, 0, 60, 20) << true;
+    QTest::newRow("next arrow") << 3 << "KWC::PixmapButtonEx" << QRect(149, 0, 14, 20) << true;
+    QTest::newRow("chooser") << 4 << "QTableWidget" << QRect(1, 23, 163, 122) << false;
+    QTest::newRow("weekday strip") << 5 << "QLabel" << QRect(0, 23, 163, 22) << true;
+    QTest::newRow("day table") << 6 << "QTableWidget" << QRect(1, 48, 163, 140) << true;
+}
+
+void tst_QCalendarCtrl::shouldBuildItsChildrenInOrder()
+{
+    QFETCH(int, index);
+    QFETCH(QString, className);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, visible);
+
+    Calendar cal;
+    QCOMPARE(cal.ctrl.minimumSize(), QSize(166, 195));
+    QCOMPARE(cal.ctrl.maximumSize(), QSize(166, 195));
+    QList<QWidget*> widgets = cal.ctrl.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(widgets.size(), 7);
+    QWidget* child = widgets[index];
+    QCOMPARE(QString(child->metaObject()->className()), className);
+    QCOMPARE(child->geometry(), geometry);
+    QCOMPARE(child->isVisible(), visible);
+}
+
+void tst_QCalendarCtrl::shouldSetUpBothTablesAlike_data()
+{
+    QTest::addColumn<bool>("dayTable");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<QString>("separator");
+
+    const QString tabs(9, '\t');
+    QTest::newRow("chooser") << false << 3 << 4 << 40 << " " + tabs + "  ";
+    QTest::newRow("day table") << true << 6 << 7 << 23 << " " + tabs + " ";
+}
+
+void tst_QCalendarCtrl::shouldSetUpBothTablesAlike()
+{
+    QFETCH(bool, dayTable);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(int, cellSize);
+    QFETCH(QString, separator);
+
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    const QTableWidget* table = dayTable ? cal.days : cal.chooser;
+    QCOMPARE(table->rowCount(), rows);
+    QCOMPARE(table->columnCount(), columns);
+    for (int r = 0; r < rows; ++r)
+        QCOMPARE(table->rowHeight(r), cellSize);
+    for (int c = 0; c < columns; ++c)
+        QCOMPARE(table->columnWidth(c), cellSize);
+    QCOMPARE(table->frameShape(), QFrame::NoFrame);
+    QVERIFY(table->horizontalHeader()->isHidden());
+    QVERIFY(table->verticalHeader()->isHidden());
+    QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(table->focusPolicy(), Qt::NoFocus);
+    QVERIFY(table->hasMouseTracking());
+    QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(table->styleSheet(), joinedStyleSheet(separator));
+}
+
+void tst_QCalendarCtrl::shouldPaintTheDayGridInTheTableColours()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(2024, 9, 18);   // row 5 is blank
+    const QImage image = grabImage(cal.days);
+
+    const QRect rcBlank = cellRect(cal.days, cell(cal.days, 5, 3));
+    QVERIFY(isFilledWith(image, rcBlank, QColor(197, 202, 211)));
+    // A grid line follows each cell on the right and below.
+    QCOMPARE(image.pixelColor(rcBlank.right() + 1, rcBlank.center().y()), QColor(134, 143, 159));
+    QCOMPARE(image.pixelColor(rcBlank.center().x(), rcBlank.bottom() + 1), QColor(134, 143, 159));
+
+    const QRect rcSelected = cellRect(cal.days, cellOfDay(cal.days, 18));
+    QVERIFY2(isNear(image.pixelColor(rcSelected.left() + 1, rcSelected.top()), QColor(0x6e, 0xa1, 0xf1), 8),
+             qPrintable(image.pixelColor(rcSelected.left() + 1, rcSelected.top()).name()));
+    QVERIFY2(isNear(image.pixelColor(rcSelected.left() + 1, rcSelected.bottom()), QColor(0x56, 0x7d, 0xbc), 8),
+             qPrintable(image.pixelColor(rcSelected.left() + 1, rcSelected.bottom()).name()));
+
+    // The day number is black and centred in its cell.
+    const QRect rcDay = cellRect(cal.days, cellOfDay(cal.days, 17));
+    const QImage imgDay = image.copy(rcDay);
+    QRect rcText;
+    for (int y = 0; y < imgDay.height(); ++y)
+        for (int x = 0; x < imgDay.width(); ++x)
+            if (imgDay.pixelColor(x, y).lightness() < 60)
+                rcText |= QRect(x, y, 1, 1);
+    QVERIFY(!rcText.isNull());
+    QVERIFY(countPixels(imgDay, Qt::black) > 0);
+    QVERIFY2(qAbs(rcText.center().x() - imgDay.width() / 2) <= 1, qPrintable(QString::number(rcText.center().x())));
+    QVERIFY2(qAbs(rcText.center().y() - imgDay.height() / 2) <= 2, qPrintable(QString::number(rcText.center().y())));
+
+    // Two-digit numbers are wider than a cell's text room in the default
+    // font; they must still show rather than be elided away (the selected
+    // one in the highlighted-text colour).
+    for (int day = 1; day <= 30; ++day) {
+        const QImage imgCell = image.copy(cellRect(cal.days, cellOfDay(cal.days, day)));
+        int nInk = 0;
+        for (int y = 0; y < imgCell.height(); ++y)
+            for (int x = 0; x < imgCell.width(); ++x)
+                nInk += imgCell.pixelColor(x, y).lightness() < 60 || imgCell.pixelColor(x, y).lightness() > 240;
+        QVERIFY2(nInk > 10, qPrintable(QString::number(day)));
+    }
+}
+
+void tst_QCalendarCtrl::shouldShowTodayAfterConstruction()
+{
+    const QDate dtBefore = QDate::currentDate();
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    const QDate dtAfter = QDate::currentDate();
+    // Constructed across midnight, either day is right.
+    const QDate dtToday = cal.selDate() == QStringLiteral("%1-%2-%3").arg(dtBefore.year()).arg(dtBefore.month()).arg(dtBefore.day())
+        ? dtBefore : dtAfter;
+
+    QCOMPARE(cal.selDate(), QStringLiteral("%1-%2-%3").arg(dtToday.year()).arg(dtToday.month()).arg(dtToday.day()));
+    QCOMPARE(cal.year->text(), QString::number(dtToday.year()));
+    QCOMPARE(cal.month->text(), kMonthNames[dtToday.month() - 1]);
+    QCOMPARE(selectedCells(cal.days).size(), 1);
+    QVERIFY(cal.week->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(cal.days->currentRow(), -1);
+}
+
+// ---------------------------------------------------------------------------
+// Date model
+
+void tst_QCalendarCtrl::shouldFillTheGrid_data()
+{
+    QTest::addColumn<QDate>("before");      // shown first, so stale cells would show
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("selected");  // "row,column"
+
+    QTest::newRow("September 2024 begins on a Sunday, 1st selected")
+        << QDate(2025, 3, 31) << QDate(2024, 9, 1)
+        << QStringList{"1,2,3,4,5,6,7", "8,9,10,11,12,13,14", "15,16,17,18,19,20,21",
+                       "22,23,24,25,26,27,28", "29,30,,,,,", ",,,,,,"}
+        << "0,0";
+    QTest::newRow("March 2025 has 31 days from a Saturday")
+        << QDate(2024, 9, 1) << QDate(2025, 3, 31)
+        << QStringList{",,,,,,1", "2,3,4,5,6,7,8", "9,10,11,12,13,14,15", "16,17,18,19,20,21,22",
+                       "23,24,25,26,27,28,29", "30,31,,,,,"}
+        << "5,1";
+    // The 1st lands where the 1st was selected before, and is not selected now.
+    QTest::newRow("February 2015 fills rows 0 to 3")
+        << QDate(2024, 9, 1) << QDate(2015, 2, 14)
+        << QStringList{"1,2,3,4,5,6,7", "8,9,10,11,12,13,14", "15,16,17,18,19,20,21",
+                       "22,23,24,25,26,27,28", ",,,,,,", ",,,,,,"}
+        << "1,6";
+    QTest::newRow("May 2024 begins on a Wednesday")
+        << QDate(2015, 2, 14) << QDate(2024, 5, 4)
+        << QStringList{",,,1,2,3,4", "5,6,7,8,9,10,11", "12,13,14,15,16,17,18", "19,20,21,22,23,24,25",
+                       "26,27,28,29,30,31,", ",,,,,,"}
+        << "0,6";
+}
+
+void tst_QCalendarCtrl::shouldFillTheGrid()
+{
+    QFETCH(QDate, before);
+    QFETCH(QDate, date);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, selected);
+
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    QCOMPARE(cal.ctrl.SetSelDate(before.year(), before.month(), before.day()), 0);
+    QCOMPARE(cal.ctrl.SetSelDate(date.year(), date.month(), date.day()), 0);
+
+    QCOMPARE(rowTexts(cal.days), rows);
+    QCOMPARE(selectedCells(cal.days), QStringList{selected});
+    QCOMPARE(cal.selDate(), QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day()));
+    QCOMPARE(cal.year->text(), QString::number(date.year()));
+    QCOMPARE(cal.month->text(), kMonthNames[date.month() - 1]);
+
+    // Day cells hold integers, centred; the rest hold the empty string.
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            const QVariant varValue = cell(cal.days, r, c).data(Qt::EditRole);
+            if (varValue.toString().isEmpty()) {
+                QCOMPARE(varValue.userType(), int(QMetaType::QString));
+            } else {
+                QCOMPARE(varValue.userType(), int(QMetaType::Int));
+                QCOMPARE(cal.days->item(r, c)->textAlignment(), int(Qt::AlignCenter));
+            }
+        }
+    }
+}
+
+void tst_QCalendarCtrl::shouldBlankTheGridForAMonthThatIsNoDate_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("arrow");     // the step back to a valid month
+    QTest::addColumn<QString>("restored");
+
+    QTest::newRow("month 13") << 2024 << 13 << "prev" << "2024-12-20";
+    QTest::newRow("month 0") << 2024 << 0 << "next" << "2024-1-20";
+    QTest::newRow("year 0") << 0 << 12 << "next" << "1-1-20";
+}
+
+void tst_QCalendarCtrl::shouldBlankTheGridForAMonthThatIsNoDate()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(QString, arrow);
+    QFETCH(QString, restored);
+
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(2024, 9, 1);        // the 1st, selected, in cell (0, 0)
+    QSignalSpy spyMonth(&cal.ctrl, SIGNAL(sgnMonthChanged(int,int)));
+
+    QCOMPARE(cal.ctrl.SetSelDate(year, month, 20), 0);
+    QCOMPARE(spyMonth.count(), 1);
+    QCOMPARE(rowTexts(cal.days), QVector<QString>(6, ",,,,,,").toList());
+    QVERIFY(cal.days->selectedItems().isEmpty());
+    QCOMPARE(cal.selDate(), QString("-7--7--7"));
+    QCOMPARE(cal.year->text(), QString::number(year));
+
+    QTest::mouseClick(cal.arrow(arrow), Qt::LeftButton);
+    QCOMPARE(cal.selDate(), restored);
+    QCOMPARE(selectedCells(cal.days).size(), 1);
+}
+
+void tst_QCalendarCtrl::shouldReportMonthLengths_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("days");
+
+    QTest::newRow("leap year divisible by 400") << 2000 << 2 << 29;
+    QTest::newRow("century, not a leap year") << 1900 << 2 << 28;
+    QTest::newRow("leap year") << 2024 << 2 << 29;
+    QTest::newRow("common year") << 2023 << 2 << 28;
+    QTest::newRow("January") << 2023 << 1 << 31;
+    QTest::newRow("April") << 2023 << 4 << 30;
+    QTest::newRow("December") << 2023 << 12 << 31;
+    QTest::newRow("month 13") << 2023 << 13 << 0;
+    QTest::newRow("month 0") << 2023 << 0 << 0;
+}
+
+void tst_QCalendarCtrl::shouldReportMonthLengths()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, days);
+
+    Calendar cal;
+    cal.ctrl.SetSelDate(2025, 7, 3);        // the shown month does not matter
+    QCOMPARE(cal.ctrl.GetDaysOfMonth(year, month), days);
+}
+
+void tst_QCalendarCtrl::shouldNameMonthsThroughTranslation()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    for (int m = 1; m <= 12; ++m) {
+        cal.ctrl.SetSelDate(2024, m, 1);
+        QCOMPARE(cal.month->text(), kMonthNames[m - 1]);
+    }
+
+    MarchTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    cal.ctrl.SetSelDate(2024, 3, 1);
+    QCOMPARE(cal.month->text(), QString("Mrz"));
+    QTest::mouseClick(cal.month, Qt::LeftButton);
+    QCOMPARE(cellText(cal.chooser, 0, 2), QString("Mrz"));
+    QCOMPARE(cellText(cal.chooser, 0, 3), QString("Apr"));
+}
+
+void tst_QCalendarCtrl::shouldEmitMonthChangedOnlyForAnotherMonth_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QVariantList>("emitted");  // empty: no signal
+
+    // From 10 May 2024.
+    QTest::newRow("same date") << QDate(2024, 5, 10) << QVariantList();
+    QTest::newRow("another day") << QDate(2024, 5, 20) << QVariantList();
+    QTest::newRow("another month") << QDate(2024, 6, 10) << QVariantList{2024, 6};
+    QTest::newRow("same month of another year") << QDate(2025, 5, 10) << QVariantList{2025, 5};
+}
+
+void tst_QCalendarCtrl::shouldEmitMonthChangedOnlyForAnotherMonth()
+{
+    QFETCH(QDate, date);
+    QFETCH(QVariantList, emitted);
+
+    Calendar cal;
+    cal.ctrl.SetSelDate(2024, 5, 10);
+    QSignalSpy spyMonth(&cal.ctrl, SIGNAL(sgnMonthChanged(int,int)));
+    cal.ctrl.SetSelDate(date.year(), date.month(), date.day());
+
+    QCOMPARE(spyMonth.count(), emitted.isEmpty() ? 0 : 1);
+    if (!emitted.isEmpty())
+        QCOMPARE(spyMonth.at(0), emitted);
+}
+
+void tst_QCalendarCtrl::shouldClampTheDayBeforeHostReceiversRun_data()
+{
+    QTest::addColumn<QDate>("before");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("31 February of a common year") << QDate(2023, 3, 31) << 2023 << 2 << 31 << "2023-2-28";
+    QTest::newRow("31 February of a leap year") << QDate(2024, 3, 31) << 2024 << 2 << 31 << "2024-2-29";
+    QTest::newRow("31 April") << QDate(2024, 1, 31) << 2024 << 4 << 31 << "2024-4-30";
+    QTest::newRow("a day past any month") << QDate(2024, 1, 31) << 2024 << 6 << 45 << "2024-6-30";
+}
+
+void tst_QCalendarCtrl::shouldClampTheDayBeforeHostReceiversRun()
+{
+    QFETCH(QDate, before);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, shown);
+
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(before.year(), before.month(), before.day());
+
+    // A host receiver, connected after construction, finds the new month
+    // already stored, clamped and in the grid.
+    QStringList seen;
+    connect(&cal.ctrl, &QCalendarCtrl::sgnMonthChanged, &cal.ctrl, [&](int y, int m) {
+        seen << QStringLiteral("%1-%2").arg(y).arg(m) << cal.selDate() << cal.month->text()
+             << QString::number(selectedCells(cal.days).size());
+    });
+    QCOMPARE(cal.ctrl.SetSelDate(year, month, day), 0);
+
+    QCOMPARE(seen, (QStringList{QStringLiteral("%1-%2").arg(year).arg(month), shown,
+                                kMonthNames[month - 1], "1"}));
+    QCOMPARE(cal.selDate(), shown);
+}
+
+void tst_QCalendarCtrl::shouldRefuseNullPointersInGetSelDate_data()
+{
+    QTest::addColumn<int>("nullMask");      // bit 0 year, bit 1 month, bit 2 day
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("all valid") << 0 << 0;
+    QTest::newRow("null year") << 1 << -1;
+    QTest::newRow("null month") << 2 << -1;
+    QTest::newRow("null day") << 4 << -1;
+    QTest::newRow("all null") << 7 << -1;
+}
+
+void tst_QCalendarCtrl::shouldRefuseNullPointersInGetSelDate()
+{
+    QFETCH(int, nullMask);
+    QFETCH(int, result);
+
+    Calendar cal;
+    cal.ctrl.SetSelDate(2024, 5, 10);
+    int y = -7;
+    int m = -7;
+    int d = -7;
+    QCOMPARE(cal.ctrl.GetSelDate(nullMask & 1 ? nullptr : &y, nullMask & 2 ? nullptr : &m,
+                                 nullMask & 4 ? nullptr : &d),
+             result);
+    const QVector<int> written = result == 0 ? QVector<int>{2024, 5, 10} : QVector<int>{-7, -7, -7};
+    QCOMPARE((QVector<int>{y, m, d}), written);
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+void tst_QCalendarCtrl::shouldStepWithTheArrows_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QVariantList>("emitted");  // empty: no signal
+
+    QTest::newRow("previous at January 1989") << QDate(1989, 1, 15) << "prev" << "1989-1-15" << QVariantList();
+    QTest::newRow("next at December 2048") << QDate(2048, 12, 15) << "next" << "2048-12-15" << QVariantList();
+    QTest::newRow("previous from February 1989") << QDate(1989, 2, 15) << "prev" << "1989-1-15" << QVariantList{1989, 1};
+    QTest::newRow("next from November 2048") << QDate(2048, 11, 15) << "next" << "2048-12-15" << QVariantList{2048, 12};
+    QTest::newRow("previous from January 2000") << QDate(2000, 1, 15) << "prev" << "1999-12-15" << QVariantList{1999, 12};
+    QTest::newRow("next from December 2023") << QDate(2023, 12, 15) << "next" << "2024-1-15" << QVariantList{2024, 1};
+    QTest::newRow("31 January to February") << QDate(2023, 1, 31) << "next" << "2023-2-28" << QVariantList{2023, 2};
+    QTest::newRow("31 January to February, leap year") << QDate(2024, 1, 31) << "next" << "2024-2-29" << QVariantList{2024, 2};
+    QTest::newRow("31 March back to February") << QDate(2023, 3, 31) << "prev" << "2023-2-28" << QVariantList{2023, 2};
+    // Outside the range, stepping only stops at a January or December.
+    QTest::newRow("previous from May 1980") << QDate(1980, 5, 10) << "prev" << "1980-4-10" << QVariantList{1980, 4};
+    QTest::newRow("previous at January 1985") << QDate(1985, 1, 10) << "prev" << "1985-1-10" << QVariantList();
+    QTest::newRow("next from June 2050") << QDate(2050, 6, 10) << "next" << "2050-7-10" << QVariantList{2050, 7};
+    QTest::newRow("next at December 2050") << QDate(2050, 12, 10) << "next" << "2050-12-10" << QVariantList();
+}
+
+void tst_QCalendarCtrl::shouldStepWithTheArrows()
+{
+    QFETCH(QDate, start);
+    QFETCH(QString, arrow);
+    QFETCH(QString, shown);
+    QFETCH(QVariantList, emitted);
+
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(start.year(), start.month(), start.day());
+    QSignalSpy spyMonth(&cal.ctrl, SIGNAL(sgnMonthChanged(int,int)));
+    QStringList seenByHost;
+    connect(&cal.ctrl, &QCalendarCtrl::sgnMonthChanged, &cal.ctrl, [&] { seenByHost << cal.selDate(); });
+
+    QTest::mouseClick(cal.arrow(arrow), Qt::LeftButton);
+
+    QCOMPARE(cal.selDate(), shown);
+    const QStringList parts = shown.split('-');
+    QCOMPARE(cal.year->text(), parts[0]);
+    QCOMPARE(cal.month->text(), kMonthNames[parts[1].toInt() - 1]);
+    QCOMPARE(selectedCells(cal.days).size(), 1);
+    QCOMPARE(spyMonth.count(), emitted.isEmpty() ? 0 : 1);
+    if (!emitted.isEmpty()) {
+        QCOMPARE(spyMonth.at(0), emitted);
+        QCOMPARE(seenByHost, QStringList{shown});
+    }
+}
+
+void tst_QCalendarCtrl::shouldPageTheYearChooserOnTwelveYearsFrom1989_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("opened");        // first year of each page
+    QTest::addColumn<int>("afterPrevious");
+    QTest::addColumn<int>("afterNext");
+
+    QTest::newRow("2024") << 2024 << 2013 << 2001 << 2025;
+    QTest::newRow("2025") << 2025 << 2025 << 2013 << 2037;
+    QTest::newRow("1989, first page") << 1989 << 1989 << 1989 << 2001;
+    QTest::newRow("2000") << 2000 << 1989 << 1989 << 2001;
+    QTest::newRow("2048, last page") << 2048 << 2037 << 2025 << 2037;
+}
+
+void tst_QCalendarCtrl::shouldPageTheYearChooserOnTwelveYearsFrom1989()
+{
+    QFETCH(int, year);
+    QFETCH(int, opened);
+    QFETCH(int, afterPrevious);
+    QFETCH(int, afterNext);
+
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(year, 6, 15);
+    QSignalSpy spyMonth(&cal.ctrl, SIGNAL(sgnMonthChanged(int,int)));
+
+    const auto checkPage = [&](int first) {
+        for (int i = 0; i < 12; ++i) {
+            const QModelIndex index = cell(cal.chooser, i / 4, i % 4);
+            if (index.data(Qt::DisplayRole).toInt() != first + i || index.data(Qt::UserRole).toInt() != first + i
+                || cal.chooser->item(i / 4, i % 4)->textAlignment() != Qt::AlignCenter)
+                return false;
+        }
+        return true;
+    };
+
+    QTest::mouseClick(cal.year, Qt::LeftButton);
+    QVERIFY(cal.chooser->isVisible());
+    QVERIFY(!cal.days->isVisible());
+    QVERIFY(!cal.week->isVisible());
+    QVERIFY(checkPage(opened));
+    QTest::mouseClick(cal.prev, Qt::LeftButton);
+    QVERIFY(checkPage(afterPrevious));
+    // The year button brings back the page that holds the shown year.
+    QTest::mouseClick(cal.year, Qt::LeftButton);
+    QVERIFY(checkPage(opened));
+    QTest::mouseClick(cal.next, Qt::LeftButton);
+    QVERIFY(checkPage(afterNext));
+
+    QCOMPARE(spyMonth.count(), 0);
+    QCOMPARE(cal.selDate(), QStringLiteral("%1-6-15").arg(year));
+}
+
+void tst_QCalendarCtrl::shouldIgnoreTheArrowsInTheMonthChooser()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(2024, 5, 10);
+    QSignalSpy spyMonth(&cal.ctrl, SIGNAL(sgnMonthChanged(int,int)));
+
+    QTest::mouseClick(cal.month, Qt::LeftButton);
+    QVERIFY(cal.chooser->isVisible());
+    QVERIFY(!cal.days->isVisible());
+    QVERIFY(!cal.week->isVisible());
+    const QStringList months = {"Jan,Feb,Mar,Apr", "May,Jun,Jul,Aug", "Sep,Oct,Nov,Dec"};
+    QCOMPARE(rowTexts(cal.chooser), months);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(cell(cal.chooser, i / 4, i % 4).data(Qt::UserRole).toInt(), i + 1);
+
+    QTest::mouseClick(cal.prev, Qt::LeftButton);
+    QTest::mouseClick(cal.next, Qt::LeftButton);
+    QCOMPARE(rowTexts(cal.chooser), months);
+    QVERIFY(cal.chooser->isVisible());
+    QCOMPARE(spyMonth.count(), 0);
+    QCOMPARE(cal.selDate(), QString("2024-5-10"));
+    QCOMPARE(cal.month->text(), QString("May"));
+}
+
+void tst_QCalendarCtrl::shouldApplyAPickAndReturnToTheDayView_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<bool>("yearChooser");
+    QTest::addColumn<int>("pageSteps");     // next-arrow clicks before the pick
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("June from 31 May") << QDate(2024, 5, 31) << false << 0 << 1 << 1 << "2024-6-30";
+    QTest::newRow("the month already shown") << QDate(2024, 5, 10) << false << 0 << 1 << 0 << "2024-5-10";
+    QTest::newRow("2023 from 29 February 2024") << QDate(2024, 2, 29) << true << 0 << 2 << 2 << "2023-2-28";
+    QTest::newRow("the year already shown") << QDate(2024, 2, 29) << true << 0 << 2 << 3 << "2024-2-29";
+    QTest::newRow("2030 on the next page") << QDate(2024, 8, 8) << true << 1 << 1 << 1 << "2030-8-8";
+}
+
+void tst_QCalendarCtrl::shouldApplyAPickAndReturnToTheDayView()
+{
+    QFETCH(QDate, start);
+    QFETCH(bool, yearChooser);
+    QFETCH(int, pageSteps);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, shown);
+
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(start.year(), start.month(), start.day());
+    QSignalSpy spyMonth(&cal.ctrl, SIGNAL(sgnMonthChanged(int,int)));
+
+    QTest::mouseClick(yearChooser ? cal.year : cal.month, Qt::LeftButton);
+    for (int i = 0; i < pageSteps; ++i)
+        QTest::mouseClick(cal.next, Qt::LeftButton);
+    clickCell(cal.chooser, cell(cal.chooser, row, column));
+
+    const QStringList parts = shown.split('-');
+    QCOMPARE(spyMonth.count(), 1);
+    QCOMPARE(spyMonth.at(0), (QVariantList{parts[0].toInt(), parts[1].toInt()}));
+    QCOMPARE(cal.selDate(), shown);
+    QCOMPARE(cal.year->text(), parts[0]);
+    QCOMPARE(cal.month->text(), kMonthNames[parts[1].toInt() - 1]);
+    QVERIFY(!cal.chooser->isVisible());
+    QVERIFY(cal.days->isVisible());
+    QVERIFY(cal.week->isVisible());
+
+    // Back in the day view the arrows step months again.
+    QTest::mouseClick(cal.next, Qt::LeftButton);
+    QCOMPARE(spyMonth.count(), 2);
+}
+
+void tst_QCalendarCtrl::shouldOpenTheChooserWithNoCellSelected()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(2024, 5, 10);
+    QTest::mouseClick(cal.month, Qt::LeftButton);
+    clickCell(cal.chooser, cell(cal.chooser, 2, 0));
+    QCOMPARE(cal.selDate(), QString("2024-9-10"));
+
+    QTest::mouseClick(cal.month, Qt::LeftButton);
+    QVERIFY(cal.chooser->selectedItems().isEmpty());
+    QCOMPARE(cal.chooser->currentItem(), nullptr);
+    // The year button refills the open chooser with years.
+    QTest::mouseClick(cal.year, Qt::LeftButton);
+    QCOMPARE(cellText(cal.chooser, 0, 0), QString("2013"));
+    QVERIFY(cal.chooser->selectedItems().isEmpty());
+}
+
+void tst_QCalendarCtrl::shouldEmitWidgetShowForAClickOnADay()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(2024, 9, 1);
+    QSignalSpy spyShow(&cal.ctrl, SIGNAL(sgnWidgetShow()));
+    QStringList seenByHost;
+    connect(&cal.ctrl, &QCalendarCtrl::sgnWidgetShow, &cal.ctrl, [&] { seenByHost << cal.selDate(); });
+
+    clickCell(cal.days, cell(cal.days, 2, 3));
+
+    QCOMPARE(spyShow.count(), 1);
+    QCOMPARE(seenByHost, QStringList{"2024-9-18"});
+    QCOMPARE(cal.selDate(), QString("2024-9-18"));
+    QCOMPARE(selectedCells(cal.days), QStringList{"2,3"});
+    // The clicked day is the day kept across a month step.
+    QTest::mouseClick(cal.next, Qt::LeftButton);
+    QCOMPARE(cal.selDate(), QString("2024-10-18"));
+}
+
+void tst_QCalendarCtrl::shouldLeaveNoSelectionAfterAClickOnABlankCell()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(2024, 9, 10);
+    QSignalSpy spyShow(&cal.ctrl, SIGNAL(sgnWidgetShow()));
+
+    clickCell(cal.days, cell(cal.days, 5, 3));
+
+    QCOMPARE(spyShow.count(), 0);
+    QVERIFY(cal.days->selectedItems().isEmpty());
+    QCOMPARE(cal.selDate(), QString("-7--7--7"));
+    // The selected day itself is kept for the next month.
+    QTest::mouseClick(cal.next, Qt::LeftButton);
+    QCOMPARE(cal.selDate(), QString("2024-10-10"));
+}
+
+// ---------------------------------------------------------------------------
+// Skin and record marks
+
+void tst_QCalendarCtrl::shouldCutArrowStripsAtEvenFifths_data()
+{
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("sliceX");        // where the slice starts in the 72-wide strip
+
+    const struct { const char* state; int x; } slices[] = {
+        {"normal", 0}, {"hover", 14}, {"pressed", 28}, {"disabled", 43}, {"highlighted", 57}};
+    for (const QString arrow : {"prev", "next"}) {
+        for (const auto& slice : slices)
+            QTest::addRow("%s %s", qPrintable(arrow), slice.state) << arrow << QString(slice.state) << slice.x;
+    }
+}
+
+void tst_QCalendarCtrl::shouldCutArrowStripsAtEvenFifths()
+{
+    QFETCH(QString, arrow);
+    QFETCH(QString, state);
+    QFETCH(int, sliceX);
+
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    QCOMPARE(cal.ctrl.SetSkinPath(dir.path().toUtf8().constData()), 0);
+    PixmapButtonEx* button = cal.arrow(arrow);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    if (state == "hover") {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+    } else if (state == "pressed") {
+        QTest::mousePress(button, Qt::LeftButton);
+    } else if (state == "disabled") {
+        button->setEnabled(false);
+    } else if (state == "highlighted") {
+        button->SetHighLight(true);
+    }
+
+    const int base = arrow == "prev" ? kLeftBase : kRightBase;
+    const QImage image = grabImage(button);
+    QCOMPARE(image.size(), QSize(14, 20));
+    QCOMPARE(indexOfColor(image.pixelColor(0, 10)), base + sliceX);
+    QCOMPARE(indexOfColor(image.pixelColor(13, 10)), base + sliceX + 13);
+
+    if (state == "pressed")
+        QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+void tst_QCalendarCtrl::shouldLoadTheOtherSkinImagesWhole_data()
+{
+    QTest::addColumn<QString>("folder");    // skin folder under the temporary one
+
+    QTest::newRow("plain folder name") << "skin";
+    QTest::newRow("UTF-8 folder name") << QString::fromUtf8("H\xc3\xa4user");
+}
+
+void tst_QCalendarCtrl::shouldLoadTheOtherSkinImagesWhole()
+{
+    QFETCH(QString, folder);
+
+    SkinDir dir;
+    saveSkin(dir, folder);
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    QCOMPARE(cal.ctrl.SetSkinPath(dir.filePath(folder).toUtf8().constData()), 0);
+
+    // Year and month images fill their buttons in every state, uncut.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(cal.year, &leave);
+    QCOMPARE(indexAt(cal.year, 0, 1), kYearBase);
+    QCOMPARE(indexAt(cal.year, 74, 1), kYearBase + 74);
+    cal.year->SetHighLight(true);
+    QCOMPARE(indexAt(cal.year, 74, 1), kYearBase + 74);
+    cal.month->setEnabled(false);
+    QCOMPARE(indexAt(cal.month, 0, 1), kMonthBase);
+    QCOMPARE(indexAt(cal.month, 59, 1), kMonthBase + 59);
+
+    // The weekday strip shows unscaled from the label's corner.
+    QVERIFY(!cal.week->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(indexAt(&cal.ctrl, 0, 23), kWeekBase);
+    QCOMPARE(indexAt(&cal.ctrl, 162, 23), kWeekBase + 162);
+    QCOMPARE(indexAt(&cal.ctrl, 162, 44), kWeekBase + 162 + 200);
+}
+
+void tst_QCalendarCtrl::shouldDrawTheCaptionsWhiteAndBlackWhenPressed()
+{
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
+    cal.ctrl.SetSelDate(2024, 5, 1);
+
+    for (PixmapButtonEx* button : {cal.year, cal.month}) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QImage image = grabImage(button);
+        QVERIFY(whitishPixels(image) > 0);
+        QCOMPARE(blackishPixels(image), 0);
+
+        QTest::mousePress(button, Qt::LeftButton);
+        image = grabImage(button);
+        QCOMPARE(whitishPixels(image), 0);
+        QVERIFY(blackishPixels(image) > 0);
+        QTest::mouseRelease(button, Qt::LeftButton);
+    }
+}
+
+void tst_QCalendarCtrl::shouldMarkRecordedDaysWithTheRecordImage()
+{
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
+    cal.ctrl.SetSelDate(2024, 9, 1);
+
+    QCOMPARE(cal.ctrl.SetRecordDate(2024, 9, 10, true), 0);
+    const QModelIndex index = cellOfDay(cal.days, 10);
+    const QVariant varMark = index.data(Qt::BackgroundRole);
+    QCOMPARE(varMark.userType(), int(QMetaType::QPixmap));
+    const QImage imgMark = varMark.value<QPixmap>().toImage();
+    QCOMPARE(imgMark.size(), QSize(24, 24));
+    QCOMPARE(indexOfColor(imgMark.pixelColor(0, 0)), kRecordBase);
+    QCOMPARE(indexOfColor(imgMark.pixelColor(23, 23)), kRecordBase + 23 * 32 + 23);
+
+    // The mark lies behind the number, from the cell's corner.
+    const QRect rcCell = cellRect(cal.days, index);
+    QImage image = grabImage(cal.days);
+    QCOMPARE(indexOfColor(image.pixelColor(rcCell.topLeft())), kRecordBase);
+    QCOMPARE(indexOfColor(image.pixelColor(rcCell.topLeft() + QPoint(20, 1))), kRecordBase + 32 + 20);
+    QCOMPARE(image.pixelColor(cellRect(cal.days, cellOfDay(cal.days, 11)).topLeft()), QColor(197, 202, 211));
+
+    QCOMPARE(cal.ctrl.SetRecordDate(2024, 9, 10, false), 0);
+    QCOMPARE(index.data(Qt::BackgroundRole).value<QColor>(), windowColor(cal.days));
+    image = grabImage(cal.days);
+    QCOMPARE(image.pixelColor(rcCell.topLeft()), windowColor(cal.days));
+}
+
+void tst_QCalendarCtrl::shouldNotMarkOutsideTheShownMonth_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+
+    // September 2024 is shown.
+    QTest::newRow("another month") << 2024 << 10 << 10;
+    QTest::newRow("another year") << 2023 << 9 << 10;
+    QTest::newRow("day 0 is no blank cell") << 2024 << 9 << 0;
+    QTest::newRow("a day past the month") << 2024 << 9 << 31;
+}
+
+void tst_QCalendarCtrl::shouldNotMarkOutsideTheShownMonth()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
+    cal.ctrl.SetSelDate(2024, 9, 1);
+
+    QCOMPARE(cal.ctrl.SetRecordDate(year, month, day, true), 0);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 7; ++c)
+            QVERIFY(!cell(cal.days, r, c).data(Qt::BackgroundRole).isValid());
+}
+
+void tst_QCalendarCtrl::shouldReadTheRecordImageAtEveryCall()
+{
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
+    cal.ctrl.SetSelDate(2024, 9, 1);
+    cal.ctrl.SetRecordDate(2024, 9, 10, true);
+
+    // Another picture under the same name; a new time stamp keeps Qt's pixmap
+    // cache from handing back the old one.
+    const QString strRecord = dir.save("record.png", recordImage(kRecordBase2));
+    QFile file(strRecord);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    file.close();
+
+    cal.ctrl.SetRecordDate(2024, 9, 11, true);
+    const auto markOf = [&](int day) {
+        return indexOfColor(cellOfDay(cal.days, day).data(Qt::BackgroundRole).value<QPixmap>().toImage().pixelColor(0, 0));
+    };
+    QCOMPARE(markOf(10), kRecordBase);
+    QCOMPARE(markOf(11), kRecordBase2);
+
+    // A missing picture makes an empty mark.
+    QVERIFY(QFile::remove(strRecord));
+    cal.ctrl.SetRecordDate(2024, 9, 12, true);
+    QVERIFY(cellOfDay(cal.days, 12).data(Qt::BackgroundRole).value<QPixmap>().isNull());
+}
+
+void tst_QCalendarCtrl::shouldKeepMarksAcrossMonthChangeUntilCleared()
+{
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
+    cal.ctrl.SetSelDate(2024, 9, 1);
+    cal.ctrl.SetRecordDate(2024, 9, 10, true);
+    const QModelIndex index = cellOfDay(cal.days, 10);  // cell (1, 2)
+
+    QTest::mouseClick(cal.next, Qt::LeftButton);
+    QCOMPARE(cal.selDate(), QString("2024-10-1"));
+    QCOMPARE(cellText(cal.days, index.row(), index.column()), QString("8"));
+    QCOMPARE(index.data(Qt::BackgroundRole).userType(), int(QMetaType::QPixmap));
+    QCOMPARE(indexOfColor(pixelAt(cal.days, cellRect(cal.days, index).x(), cellRect(cal.days, index).y())),
+             kRecordBase);
+
+    QCOMPARE(cal.days->currentRow(), -1);
+    cal.ctrl.ClearHasRecord();
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(cell(cal.days, r, c).data(Qt::BackgroundRole).value<QColor>(), windowColor(cal.days));
+    const QRect rcCell = cellRect(cal.days, index);
+    QCOMPARE(pixelAt(cal.days, rcCell.x(), rcCell.y()), windowColor(cal.days));
+}
+
+void tst_QCalendarCtrl::shouldSpareTheCurrentCellWhenClearing()
+{
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
+    cal.ctrl.SetSelDate(2024, 9, 1);
+    cal.ctrl.SetRecordDate(2024, 9, 10, true);
+    cal.ctrl.SetRecordDate(2024, 9, 11, true);
+
+    clickCell(cal.days, cellOfDay(cal.days, 10));
+    cal.ctrl.ClearHasRecord();
+    QCOMPARE(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).userType(), int(QMetaType::QPixmap));
+    QCOMPARE(cellOfDay(cal.days, 11).data(Qt::BackgroundRole).value<QColor>(), windowColor(cal.days));
+
+    // A blank cell made current by a click is spared just the same: the
+    // mark of 31 March 2025 stays on the blank cell (5, 1) of September.
+    cal.ctrl.SetSelDate(2025, 3, 1);
+    cal.ctrl.SetRecordDate(2025, 3, 31, true);
+    cal.ctrl.SetSelDate(2024, 9, 1);
+    clickCell(cal.days, cell(cal.days, 5, 1));
+    cal.ctrl.ClearHasRecord();
+    QCOMPARE(cell(cal.days, 5, 1).data(Qt::BackgroundRole).userType(), int(QMetaType::QPixmap));
+    QCOMPARE(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).value<QColor>(), windowColor(cal.days));
+}
+
+void tst_QCalendarCtrl::shouldLookUpSkinFilesAtTheRootWithoutASkin()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    const QDate dtShown = QDate::currentDate();
+    cal.ctrl.SetSelDate(dtShown.year(), dtShown.month(), 10);
+
+    FileLookups lookups;
+    QCOMPARE(cal.ctrl.SetRecordDate(dtShown.year(), dtShown.month(), 10, true), 0);
+    QCOMPARE(lookups.endingWith("record.png"), QStringList{"/record.png"});
+    // Read on every call, for a month that is not shown too.
+    cal.ctrl.SetRecordDate(1999, 1, 10, true);
+    QCOMPARE(lookups.endingWith("record.png").size(), 2);
+    QVERIFY(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).value<QPixmap>().isNull());
+
+    // A null folder is an empty one.
+    QCOMPARE(cal.ctrl.SetSkinPath(nullptr), 0);
+    QCOMPARE(lookups.endingWith("btn.png"),
+             (QStringList{"/leftbtn.png", "/monthbtn.png", "/yearbtn.png", "/rightbtn.png"}));
+    QCOMPARE(lookups.endingWith("weekday.png"), QStringList{"/weekday.png"});
+    QVERIFY(cal.week->pixmap(Qt::ReturnByValue).isNull());
+    // Without images the buttons paint the plain Qt way.
+    QVERIFY(!cal.prev->grab().isNull());
+}
+
+KWC_TEST_MAIN(tst_QCalendarCtrl)
+#include "tst_qcalendarctrl.moc"
