@@ -173,15 +173,14 @@ void QPlayProgressDrawer::DrawThumb()
         return;
 
     const int nTitleHeight = m_pOwner->GetTitleHeight();
-    const int nLeft = pt.x() - m_pOwner->GetProgressBarLeft();
-    const int nHeight = m_pixmap.height() - nTitleHeight;
+    const int nLeft = toCoord(qint64(pt.x()) - m_pOwner->GetProgressBarLeft());
+    const int nTop = m_pOwner->GetTitlePos() == TITLE_TOP ? toCoord(nTitleHeight) : 0;
+    const int nWidth = toCoord(m_pOwner->GetThumbWidth());
+    const int nHeight = toCoord(qint64(m_pixmap.height()) - nTitleHeight);
     // Outlined in the thumb colour but filled with the brush the wallpaper
     // left, the scale-bar colour, so the thumb reads as a cut in the band.
     m_pPainter->setPen(m_pOwner->GetThumbColor());
-    if (m_pOwner->GetTitlePos() == TITLE_TOP)
-        m_pPainter->drawRect(nLeft, nTitleHeight, m_pOwner->GetThumbWidth(), nHeight);
-    else
-        m_pPainter->drawRect(nLeft, 0, m_pOwner->GetThumbWidth(), nHeight);
+    m_pPainter->drawRect(nLeft, nTop, nWidth, nHeight);
 }
 
 void QPlayProgressDrawer::ClearPicture()
@@ -257,19 +256,21 @@ void QPlayProgressDrawer::DrawBtn()
     m_pixmap = QPixmap(nPixMapWidth, nPixMapHeight);
 
     // Both buttons stand over the progress area, in widget coordinates.
-    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const qint64 nTitleHeight = m_pOwner->GetTitleHeight();
     const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
-    const int nTop = bTopBand ? nTitleHeight : 0;
-    const int nBottom = bTopBand ? nPixMapHeight : nPixMapHeight - nTitleHeight;
+    const int nTop = toCoord(bTopBand ? nTitleHeight : 0);
+    const int nBottom = toCoord(bTopBand ? nPixMapHeight : nPixMapHeight - nTitleHeight);
 
     if (m_pOwner->GetChannelInfoState() != 0) {
-        const int nLeft = m_pOwner->GetChannelInfoLeft();
-        QRect rc(QPoint(nLeft, nTop), QPoint(nLeft + m_pOwner->GetChannelInfoWidth(), nBottom));
+        const qint64 nLeft = m_pOwner->GetChannelInfoLeft();
+        QRect rc(QPoint(toCoord(nLeft), nTop),
+                 QPoint(toCoord(nLeft + m_pOwner->GetChannelInfoWidth()), nBottom));
         DrawChannelInfoBtn(rc, m_pOwner->GetChannelText());
     }
     if (m_pOwner->GetVideoTypeBtnState()) {
-        const int nLeft = m_pOwner->GetVideoTypeBtnLeft();
-        QRect rc(QPoint(nLeft, nTop), QPoint(nLeft + m_pOwner->GetVideoTypeBtnWidth(), nBottom));
+        const qint64 nLeft = m_pOwner->GetVideoTypeBtnLeft();
+        QRect rc(QPoint(toCoord(nLeft), nTop),
+                 QPoint(toCoord(nLeft + m_pOwner->GetVideoTypeBtnWidth()), nBottom));
         DrawVideoTypeBtn(rc);
     }
 }
@@ -299,7 +300,8 @@ void QPlayProgressDrawer::DrawWallPaper()
     if (m_pPainter && m_pPainter->isActive())
         m_pPainter->end();
     m_pixmap.fill(Qt::transparent);
-    if (!m_pPainter || !m_pOwner || m_pixmap.isNull())
+    // A picture too large to allocate has a size but nothing to paint on.
+    if (!m_pPainter || !m_pOwner || m_pixmap.isNull() || !m_pixmap.paintEngine())
         return;
     m_pPainter->begin(&m_pixmap);
 
@@ -310,7 +312,7 @@ void QPlayProgressDrawer::DrawWallPaper()
 
     const int nWidth = m_pixmap.width();
     const int nHeight = m_pixmap.height();
-    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
     const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
 
     const QColor clrProgress = m_pOwner->GetProgressBarBackColor();
@@ -341,7 +343,7 @@ void QPlayProgressDrawer::DrawScale()
         return;
 
     const int nHeight = m_pixmap.height();
-    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
     const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
     const Rows hourRows = hourLineRows(bTopBand, nTitleHeight, nHeight);
 
@@ -382,7 +384,7 @@ void QPlayProgressDrawer::DrawColorBlocks()
         return;
     const int nWidth = m_pixmap.width();
     const int nHeight = m_pixmap.height();
-    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
     const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
     const int nTop = bTopBand ? nTitleHeight : 0;
     const int nBottom = bTopBand ? nHeight : nHeight - nTitleHeight;
@@ -414,7 +416,8 @@ void QPlayProgressDrawer::DrawTagBtn()
         return;
     const qint64 nLeft = m_pOwner->GetProgressBarLeft();
     const qint64 nRight = nLeft + m_pOwner->GetProgressBarWidth();
-    const int nHeight = m_pixmap.height() - m_pOwner->GetTitleHeight();
+    const int nWidth = toCoord(m_pOwner->GetTagBtnWidth());
+    const int nHeight = toCoord(qint64(m_pixmap.height()) - m_pOwner->GetTitleHeight());
 
     for (unsigned int nTime : vecTagTime) {
         QPoint pt(0, 0);
@@ -430,7 +433,7 @@ void QPlayProgressDrawer::DrawTagBtn()
         // Hidden explicitly: a child never hidden would appear as soon as
         // the host shows the timeline.
         if (pt.x() > nLeft && pt.x() < nRight) {
-            btn->setGeometry(pt.x(), pt.y(), m_pOwner->GetTagBtnWidth(), nHeight);
+            btn->setGeometry(toCoord(pt.x()), toCoord(pt.y()), nWidth, nHeight);
             btn->show();
         } else {
             btn->hide();

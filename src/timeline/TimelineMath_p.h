@@ -57,6 +57,16 @@ inline int truncToInt(double value)
     return clampToInt(truncToInt64(value));
 }
 
+// Pixel coordinates built from host settings are held within a range far
+// beyond any picture or widget, so that the sums and differences taken of
+// them while painting cannot overflow. What is visible does not change.
+constexpr qint64 kCoordLimit = qint64(1) << 24;
+
+inline int toCoord(qint64 value)
+{
+    return int(qBound(-kCoordLimit, value, kCoordLimit));
+}
+
 inline double windowLength(int start, int stop)
 {
     return double(qint64(stop) - qint64(start));
@@ -156,6 +166,8 @@ inline QString hourLabel(int time, int offset)
     return QString::number(reduceToDay(qint64(time) + offset) / 3600);
 }
 
+// Rows of the scale's marks; titleHeight and height are coordinates as
+// toCoord gives them.
 struct Rows
 {
     int nTop;

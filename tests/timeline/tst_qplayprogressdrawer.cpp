@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
+#include <limits>
+
 using namespace KWC;
 
 Q_DECLARE_METATYPE(KWC::TITLEPOS)
@@ -169,6 +171,8 @@ private slots:
     void shouldClearButtonsButKeepSections();
     void shouldDrawNothingWithoutOwner();
     void shouldSurviveAnEmptyWindowAndNoPicture();
+    void shouldStayDefinedWithExtremeSettings_data();
+    void shouldStayDefinedWithExtremeSettings();
     void shouldKeepAnEmbeddedTimelineOnEscape();
     void shouldDeleteItsButtons();
 };
@@ -962,6 +966,74 @@ void tst_QPlayProgressDrawer::shouldSurviveAnEmptyWindowAndNoPicture()
     // The thumb has nowhere to go and stays at column 0.
     QVERIFY(KwcTest::isFilledWith(picture, QRect(2, 0, 958, 42), kProgressBack));
     QVERIFY(KwcTest::isFilledWith(picture, QRect(0, 43, 960, 17), kScaleBack));
+}
+
+void tst_QPlayProgressDrawer::shouldStayDefinedWithExtremeSettings_data()
+{
+    QTest::addColumn<TITLEPOS>("pos");
+    QTest::addColumn<int>("titleHeight");
+    QTest::addColumn<int>("left");       // progress-bar left
+    QTest::addColumn<int>("width");      // progress-bar, thumb, marker and button widths
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<QSize>("picture");
+
+    const int nMax = std::numeric_limits<int>::max();
+    const int nMin = std::numeric_limits<int>::min();
+    QTest::newRow("huge top band") << TITLE_TOP << nMax << 0 << 960 << 0 << 0 << 86400 << QSize(960, 60);
+    QTest::newRow("negative band") << TITLE_BOTTOM << nMin << 0 << 960 << 0 << 0 << 86400 << QSize(960, 60);
+    QTest::newRow("huge left and widths") << TITLE_BOTTOM << 18 << nMax << nMax << 0 << 0 << 86400
+                                          << QSize(960, 60);
+    QTest::newRow("negative left") << TITLE_TOP << 18 << nMin << nMax << 0 << 0 << 86400 << QSize(960, 60);
+    QTest::newRow("widest window and offset") << TITLE_BOTTOM << 18 << 0 << 960 << nMin << nMin << nMax
+                                              << QSize(960, 60);
+    QTest::newRow("reversed window") << TITLE_TOP << 18 << 0 << 960 << nMax << 86400 << 0 << QSize(960, 60);
+    QTest::newRow("impossible picture") << TITLE_BOTTOM << 18 << 0 << 960 << 0 << 0 << 86400
+                                        << QSize(nMax, nMax);
+    QTest::newRow("negative picture") << TITLE_BOTTOM << 18 << 0 << 960 << 0 << 0 << 86400
+                                      << QSize(-960, -60);
+}
+
+// Setters store anything a host passes; drawing, mapping and zooming must
+// stay defined (the sanitizer build checks) and quiet.
+void tst_QPlayProgressDrawer::shouldStayDefinedWithExtremeSettings()
+{
+    QFETCH(TITLEPOS, pos);
+    QFETCH(int, titleHeight);
+    QFETCH(int, left);
+    QFETCH(int, width);
+    QFETCH(int, offset);
+    QFETCH(int, start);
+    QFETCH(int, stop);
+    QFETCH(QSize, picture);
+
+    Timeline timeline(pos, titleHeight, 960, 60);
+    timeline.bar.SetPixMapRect(picture.width(), picture.height());
+    timeline.bar.SetProgressBarPos(left, width);
+    timeline.bar.SetThumbWidth(width);
+    timeline.bar.SetTagBtnWidth(width);
+    timeline.bar.SetChannelInfoState(true);
+    timeline.bar.SetChannelInfoPos(left, width);
+    timeline.bar.SetVideoTypeBtnState(true);
+    timeline.bar.SetVideoTypeBtnPos(left, width);
+    timeline.bar.GetTagTimeVec() = {0, 43200, 86399, 0xFFFFFFFFu};
+    timeline.addImage(1, kSection);
+    QCOMPARE(timeline.addLocal(1, QTime(20, 0), QTime(2, 0)), 0);
+    timeline.drawer->SetPlayProgressTimeOffset(offset);
+    timeline.drawer->SetPlayProgressTimeStart(start);
+    timeline.drawer->SetPlayProgressTimeStop(stop);
+
+    timeline.drawer->BeginToDraw();
+    timeline.drawer->SetCurPlayTime(43200);
+    timeline.drawer->DrawThumb();
+    QPoint pt;
+    timeline.drawer->GetTagPos(43200, pt);
+    sendWheel(timeline.drawer, QPoint(qMax(left, 0), 1), 120);
+    QTest::mouseDClick(timeline.drawer, Qt::LeftButton, Qt::NoModifier, QPoint(qMax(left, 0), 1));
+    timeline.drawer->ClearPicture();
+    QCOMPARE(timeline.drawer->grab().size(), timeline.drawer->size());
+    QVERIFY(timeline.buttons().isEmpty());
 }
 
 void tst_QPlayProgressDrawer::shouldKeepAnEmbeddedTimelineOnEscape()
