@@ -131,14 +131,15 @@ QPixmap* QSliderEx::getHandle(int state) const
 int QSliderEx::getHandlePoint(QRect groove, QRect handle) const
 {
     Q_UNUSED(handle)
-    // Centred across the groove's own extent, not offset by its position.
+    // Centred on the groove, wherever the style puts it across the slider:
+    // Fusion's groove, for one, lies in the middle of the widget.
     const bool bImage = hasImage(m_pHandleNormal);
     if (orientation() == Qt::Horizontal) {
         const int nHeight = bImage ? m_pHandleNormal->height() : groove.height();
-        return (groove.height() - nHeight) / 2;
+        return groove.y() + (groove.height() - nHeight) / 2;
     }
     const int nWidth = bImage ? m_pHandleNormal->width() : groove.width();
-    return (groove.width() - nWidth) / 2;
+    return groove.x() + (groove.width() - nWidth) / 2;
 }
 
 void QSliderEx::init()

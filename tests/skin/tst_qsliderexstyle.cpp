@@ -102,6 +102,8 @@ private slots:
     void shouldScaleTheGrooveIntoItsRectangle();
     void shouldDrawTheHandleUnscaledAtTheHandlePoint_data();
     void shouldDrawTheHandleUnscaledAtTheHandlePoint();
+    void shouldCentreTheHandleOnAGrooveAwayFromTheEdge_data();
+    void shouldCentreTheHandleOnAGrooveAwayFromTheEdge();
     void shouldChooseTheHandleImageByState_data();
     void shouldChooseTheHandleImageByState();
     void shouldFollowThePointerAndTheButtonWithTheHandleImage();
@@ -256,6 +258,42 @@ void tst_QSliderExStyle::shouldDrawTheHandleUnscaledAtTheHandlePoint()
     const QImage image = KwcTest::grabImage(&slider);
     QCOMPARE(KwcTest::boundingRectOf(image, kNormal), expected);
     QCOMPARE(KwcTest::countPixels(image, kNormal), expected.width() * expected.height());
+}
+
+void tst_QSliderExStyle::shouldCentreTheHandleOnAGrooveAwayFromTheEdge_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<QSize>("handleSize");
+
+    QTest::newRow("horizontal") << Qt::Horizontal << QSize(10, 16);
+    QTest::newRow("vertical") << Qt::Vertical << QSize(16, 10);
+}
+
+// Fusion's groove is a thin band in the middle of the slider; the handle is
+// centred on it, not on a groove at the widget's edge.
+void tst_QSliderExStyle::shouldCentreTheHandleOnAGrooveAwayFromTheEdge()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QSize, handleSize);
+
+    QSliderExFusionStyle style;
+    QSliderEx slider(orientation, nullptr);
+    slider.setStyle(&style);
+    slider.resize(orientation == Qt::Horizontal ? QSize(160, 20) : QSize(20, 160));
+    loadSolid(&slider, QSize(4, 4), handleSize);
+
+    const QRect groove = subRect(&slider, QStyle::SC_SliderGroove);
+    const QRect handle = subRect(&slider, QStyle::SC_SliderHandle);
+    QRect expected;
+    if (orientation == Qt::Horizontal) {
+        QVERIFY(groove.y() > 0);
+        expected = QRect(handle.x(), groove.y() + (groove.height() - 16) / 2, 10, 16);
+    } else {
+        QVERIFY(groove.x() > 0);
+        expected = QRect(groove.x() + (groove.width() - 16) / 2, handle.y(), 16, 10);
+    }
+    QVERIFY(slider.rect().contains(expected));
+    QCOMPARE(KwcTest::boundingRectOf(KwcTest::grabImage(&slider), kNormal), expected);
 }
 
 void tst_QSliderExStyle::shouldChooseTheHandleImageByState_data()
