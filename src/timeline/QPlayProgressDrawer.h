@@ -63,9 +63,12 @@ public:
     bool GetPlayVideoState();
 
     // begin and end are seconds since 1970 (UTC), cut to the owner's date.
-    // Returns 0 when stored, -1 when the section misses that day.
+    // Returns 0 when stored, -1 when the section misses that day, the date
+    // is invalid or there is no owner.
     int AddTimeSectionColor(int nVideoType, unsigned int begin, unsigned int end);
     // Widget position of a display time; y is the top of the progress area.
+    // pt is left as it was for a negative time, or while the window or the
+    // picture maps nothing.
     void GetTagPos(int time, QPoint& pt);
 
     void BeginToDraw();
@@ -95,6 +98,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Display time at a widget position, the inverse of GetTagPos to within
+    // a column; 0xFFFFFFFF while the window or the picture maps nothing.
     unsigned int GetTimeFromPos(QPoint& pt);
 
     void DrawBtn();
