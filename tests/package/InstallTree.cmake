@@ -1,6 +1,6 @@
 # Installs the build tree into a fresh prefix and checks the installed layout.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DSOURCE_DIR=... -DSUBSYSTEMS=a;b
-#         -DLIBDIR=lib -DINCLUDEDIR=include -DDATADIR=share -DSOVERSION=1
+#         -DLIBDIR=lib -DINCLUDEDIR=include -DDATADIR=share -DSOVERSION=1 -DVERSION=1.0.0
 #         [-DTRANSLATIONS=de;zh_CN] [-DDESIGNER_PLUGIN=relative/path.so] -P InstallTree.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -18,6 +18,7 @@ endmacro()
 
 expect("${LIBDIR}/libkwc.so")
 expect("${LIBDIR}/libkwc.so.${SOVERSION}")
+expect("${LIBDIR}/libkwc.so.${VERSION}")
 expect("${LIBDIR}/cmake/KWC/KWCConfig.cmake")
 expect("${LIBDIR}/cmake/KWC/KWCConfigVersion.cmake")
 expect("${LIBDIR}/cmake/KWC/KWCTargets.cmake")
@@ -75,4 +76,8 @@ endif()
 file(READ_SYMLINK "${PREFIX}/${LIBDIR}/libkwc.so" _link)
 if(NOT _link STREQUAL "libkwc.so.${SOVERSION}")
   message(FATAL_ERROR "libkwc.so points to ${_link}, not to libkwc.so.${SOVERSION}")
+endif()
+file(READ_SYMLINK "${PREFIX}/${LIBDIR}/libkwc.so.${SOVERSION}" _link)
+if(NOT _link STREQUAL "libkwc.so.${VERSION}")
+  message(FATAL_ERROR "libkwc.so.${SOVERSION} points to ${_link}, not to libkwc.so.${VERSION}")
 endif()
