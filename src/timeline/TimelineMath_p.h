@@ -127,7 +127,11 @@ inline bool zoomAbout(ZoomWindow& zoom, int steps, double column, int width, int
 
     const double length = windowLength(zoom.nStart, zoom.nStop);
     const double anchor = column * (length / width) + zoom.nStart;
-    zoom.nBenchmark = reduceToDay(truncToInt64(anchor + 0.5));
+    // The area's last column maps to the window's end; at the end of the day
+    // that is 86400, which must not wrap to midnight and pull the window
+    // back to the start of the day.
+    const qint64 rounded = truncToInt64(anchor + 0.5);
+    zoom.nBenchmark = rounded == kDaySeconds ? kDaySeconds : reduceToDay(rounded);
 
     const double before = (double(zoom.nBenchmark) - zoom.nStart) / length;
     const double after = (double(zoom.nStop) - zoom.nBenchmark) / length;

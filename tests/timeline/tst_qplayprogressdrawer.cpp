@@ -477,6 +477,12 @@ void tst_QPlayProgressDrawer::shouldZoomAboutAColumn_data()
                                                 << true << 60 << 27000 << 0 << 54000;
     QTest::newRow("pushed back from the end") << 10 << 76400 << 85400 << -50 << 912 << 960
                                               << true << 60 << 59400 << 32400 << 86400;
+    // The last column is the end of the window: at the day's end it stays
+    // there instead of wrapping to midnight.
+    QTest::newRow("in at the right edge") << 96 << 0 << 86400 << 1 << 960 << 960
+                                          << true << 95 << 86400 << 900 << 86400;
+    QTest::newRow("in at the right edge of a late window") << 2 << 84600 << 86400 << 1 << 960 << 960
+                                                           << true << 1 << 86400 << 85500 << 86400;
     QTest::newRow("empty window") << 50 << 1000 << 1000 << 1 << 480 << 960
                                   << false << 50 << 43200 << 1000 << 1000;
     QTest::newRow("no picture width") << 96 << 0 << 86400 << 1 << 480 << 0
