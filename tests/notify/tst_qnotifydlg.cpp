@@ -33,11 +33,10 @@ public:
     int queued() const { return int(m_lstMsg.size()); }
 };
 
-// What the host does; the offscreen platform notes that it cannot raise the
-// tool window it shows.
+// What the host does. The offscreen platform notes that it cannot raise the
+// tool window; the test harness lets that notice of the platform's through.
 void showAsHost(QWidget& popup)
 {
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
     popup.show();
 }
 

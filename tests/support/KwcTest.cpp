@@ -38,10 +38,11 @@ void runningHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 bool isPlatformNotice(const QString& message)
 {
     // Printed by the offscreen plug-in: the first whenever a QFileDialog is
-    // shown, the second whenever a tool window (such as the notification
-    // popup) is shown, since Qt raises those.
+    // shown, the second whenever a tool window or a popup is shown (Qt raises
+    // those), the third when a popup opens.
     return message == QLatin1String("This plugin does not support propagateSizeHints()")
-        || message == QLatin1String("This plugin does not support raise()");
+        || message == QLatin1String("This plugin does not support raise()")
+        || message == QLatin1String("This plugin does not support grabbing the keyboard");
 }
 
 void installStartupGuard()
