@@ -1,0 +1,192 @@
+#include "GalleryTour.h"
+
+#include "CalendarPage.h"
+#include "GalleryWindow.h"
+#include "PlaybackPage.h"
+#include "SkinPage.h"
+#include "TablesPage.h"
+#include "TimelinePage.h"
+#include "TimelineView.h"
+#include "WidgetsPage.h"
+
+#include <buttonbar/QBtnMgr.h>
+#include <calendar/QCalendarCtrl.h>
+#include <notify/QNotifyDlg.h>
+#include <table/QCheckBoxHeader.h>
+#include <widgets/QBmpDialog.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+const QDate kPreferredDay(2026, 12, 15);
+
+void click(QWidget* widget, const QPoint& pos)
+{
+    const QPoint global = widget->mapToGlobal(pos);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+QTableWidget* dayTable(KWC::QCalendarCtrl* calendar)
+{
+    for (QTableWidget* table : calendar->findChildren<QTableWidget*>()) {
+        if (table->rowCount() == 6 && table->columnCount() == 7)
+            return table;
+    }
+    return nullptr;
+}
+
+QPoint timelinePoint(TimelineView* timeline, unsigned int secondOfDay)
+{
+    QPoint pt(0, 0);
+    timeline->drawer()->GetTagPos(int(secondOfDay), pt);
+    return QPoint(pt.x(), pt.y() + 10);
+}
+
+} // namespace
+
+GalleryTour::GalleryTour(GalleryWindow* window)
+    : m_window(window)
+{
+    const RecordingLibrary& library = window->playbackPage()->library();
+    m_day = kPreferredDay;
+    for (QDate candidate = kPreferredDay; candidate > kPreferredDay.addDays(-60);
+         candidate = candidate.addDays(-1)) {
+        if (library.hasRecordings(candidate)) {
+            m_day = candidate;
+            break;
+        }
+    }
+}
+
+QDate GalleryTour::day() const
+{
+    return m_day;
+}
+
+unsigned int GalleryTour::seekTime() const
+{
+    return m_seekTime;
+}
+
+void GalleryTour::settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool GalleryTour::clickDay(KWC::QCalendarCtrl* calendar, int day)
+{
+    QTableWidget* table = dayTable(calendar);
+    if (!table)
+        return false;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QTableWidgetItem* item = table->item(row, column);
+            if (item && item->text() == QString::number(day)) {
+                click(table->viewport(), table->visualItemRect(item).center());
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void GalleryTour::run()
+{
+    m_window->show();
+    m_window->tabs()->setCurrentWidget(m_window->playbackPage());
+    settle(50);
+    playDay();
+
+    m_window->timelinePage()->showDay(m_day);
+
+    KWC::QCalendarCtrl* calendar = m_window->calendarPage()->calendar();
+    calendar->SetSelDate(m_day.year(), m_day.month(), m_day.day());
+    clickDay(calendar, m_day.day());
+
+    m_window->tabs()->setCurrentWidget(m_window->tablesPage());
+    settle(20);
+    checkAllRows();
+
+    QBmpDialog* dialog = m_window->widgetsPage()->openDialog();
+    dialog->move(m_window->pos() + QPoint(300, 160));
+
+    // Long enough for the popup to have risen completely.
+    settle(1700);
+}
+
+void GalleryTour::playDay()
+{
+    PlaybackPage* page = m_window->playbackPage();
+    KWC::QCalendarCtrl* calendar = page->calendar();
+    calendar->SetSelDate(m_day.year(), m_day.month(), m_day.day());
+    clickDay(calendar, m_day.day());
+
+    TimelineView* timeline = page->timeline();
+    const unsigned int zoomAt = 10 * 3600 + 1800;
+    const QPoint zoomPoint = timelinePoint(timeline, zoomAt);
+    // Seventy-two notches at once: from the whole day down to six hours.
+    QWheelEvent wheel(zoomPoint, timeline->drawer()->mapToGlobal(zoomPoint), QPoint(),
+                      QPoint(0, 72 * 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(timeline->drawer(), &wheel);
+
+    const QPoint seekPoint = timelinePoint(timeline, 11 * 3600);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, seekPoint,
+                            timeline->drawer()->mapToGlobal(seekPoint), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(timeline->drawer(), &doubleClick);
+    m_seekTime = timeline->drawer()->GetCurPlayTime();
+
+    for (int second = 0; second < 5; ++second)
+        page->advancePlayback();
+    page->playerButton(PlaybackPage::PauseButton)->click();
+}
+
+void GalleryTour::checkAllRows()
+{
+    KWC::QCheckBoxHeader* header = m_window->tablesPage()->header();
+    const QPoint centre(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
+                        header->height() / 2);
+    click(header->viewport(), centre);
+}
+
+QStringList GalleryTour::saveScreenshots(const QString& dir)
+{
+    QStringList written;
+    if (!QDir().mkpath(dir))
+        return written;
+    const QDir out(dir);
+    const QStringList names = GalleryWindow::pageNames();
+    QTabWidget* tabs = m_window->tabs();
+    for (int i = 0; i < tabs->count() && i < names.size(); ++i) {
+        tabs->setCurrentIndex(i);
+        settle(30);
+        const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(i + 1, 2, 10, QLatin1Char('0')).arg(names[i]));
+        if (m_window->grab().save(file))
+            written << file;
+    }
+    const QString popup = out.filePath(QStringLiteral("popup.png"));
+    if (m_window->notifier()->grab().save(popup))
+        written << popup;
+    if (QBmpDialog* dialog = m_window->widgetsPage()->dialog()) {
+        const QString file = out.filePath(QStringLiteral("frameless-dialog.png"));
+        if (dialog->grab().save(file))
+            written << file;
+    }
+    return written;
+}

@@ -1,0 +1,47 @@
+// The gallery's scripted walk through its pages, driven by real input
+// events: a day is picked on the calendar and loaded, the timeline is zoomed
+// and seeked, playback runs and pauses, the popup rises, the header's box
+// checks every row and the frameless dialog opens. Then every page can be
+// saved as a picture.
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+class GalleryWindow;
+class QTableWidget;
+class QWidget;
+
+namespace KWC {
+class QCalendarCtrl;
+}
+
+class GalleryTour
+{
+public:
+    explicit GalleryTour(GalleryWindow* window);
+
+    // The day the tour loads: 15 December 2026, or the nearest earlier day
+    // with recordings.
+    QDate day() const;
+    // The play time the tour's double-click chose.
+    unsigned int seekTime() const;
+
+    void run();
+    // Writes one PNG per page plus the popup and the dialog into dir and
+    // returns the files written; empty when the folder cannot be written.
+    QStringList saveScreenshots(const QString& dir);
+
+    // Lets timers and posted events run for a while.
+    static void settle(int milliseconds);
+    // Clicks the cell of a day of the shown month; false when not shown.
+    static bool clickDay(KWC::QCalendarCtrl* calendar, int day);
+
+private:
+    void playDay();
+    void checkAllRows();
+
+    GalleryWindow* m_window;
+    QDate m_day;
+    unsigned int m_seekTime = 0;
+};

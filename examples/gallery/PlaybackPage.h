@@ -1,0 +1,80 @@
+// The page where the widgets work together as in the video client: the
+// calendar picks a day with recordings, the timeline shows and seeks it, the
+// button bar drives the player and notable events rise in the popup.
+#pragma once
+
+#include "RecordingLibrary.h"
+
+#include <timeline/QPlayProgressDrawer.h>
+
+#include <QDate>
+#include <QVector>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class TimelineView;
+class VideoSurface;
+
+namespace KWC {
+class QBtnMgr;
+class QCalendarCtrl;
+class QNotifyDlg;
+} // namespace KWC
+
+// The timeline calls its wheel listener by the signature text
+// "DealWithWheelEvent(QPlayProgressDrawer*)", so the slot names the type
+// without its namespace.
+using KWC::QPlayProgressDrawer;
+
+class PlaybackPage : public QWidget
+{
+    Q_OBJECT
+public:
+    enum PlayerButton { PlayButton = 0, PauseButton, SnapshotButton, FullScreenButton };
+
+    // The popup is shared with other pages and outlives this one.
+    explicit PlaybackPage(KWC::QNotifyDlg* notifier, QWidget* parent = nullptr);
+    ~PlaybackPage() override;
+
+    const RecordingLibrary& library() const;
+    KWC::QCalendarCtrl* calendar() const;
+    TimelineView* timeline() const;
+    KWC::QBtnMgr* buttonBar() const;
+    KWC::QNotifyDlg* notifier() const;
+    QLabel* windowLabel() const;
+    bool isPlaying() const;
+    QPushButton* playerButton(PlayerButton button) const;
+
+public slots:
+    // Wheel listener of the timeline: shows the visible window as text.
+    void DealWithWheelEvent(QPlayProgressDrawer* drawer);
+    // One second of playback; the play timer calls it.
+    void advancePlayback();
+
+private slots:
+    void markShownMonth(int year, int month);
+    void loadPickedDay();
+    void onSeeked(unsigned int secondOfDay);
+    void onPlayerButton(int index);
+
+private:
+    QPushButton* makePlayerButton(const QString& image, const QString& toolTip);
+    void notify(const QString& message);
+    void refreshCaption();
+
+    RecordingLibrary m_library;
+    KWC::QCalendarCtrl* m_calendar;
+    QLabel* m_dayLabel;
+    VideoSurface* m_video;
+    KWC::QBtnMgr* m_buttonBar;
+    TimelineView* m_timeline;
+    QLabel* m_windowLabel;
+    QLabel* m_snapshot;
+    KWC::QNotifyDlg* m_notifier;
+    QTimer* m_playTimer;
+    QVector<QPushButton*> m_playerButtons;
+    bool m_playing = false;
+    int m_lastSpan = 86400;
+};

@@ -1,0 +1,59 @@
+#include "VideoSurface.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+VideoSurface::VideoSurface(QWidget* parent)
+    : QWidget(parent)
+{
+    setMinimumSize(320, 180);
+}
+
+void VideoSurface::setCaption(const QString& channel, const QString& time)
+{
+    m_channel = channel;
+    m_time = time;
+    update();
+}
+
+void VideoSurface::setBottomOverlay(QWidget* overlay, int height)
+{
+    m_overlay = overlay;
+    m_overlayHeight = height;
+    placeOverlay();
+}
+
+void VideoSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0.0, QColor(18, 22, 30));
+    gradient.setColorAt(1.0, QColor(6, 8, 12));
+    painter.fillRect(rect(), gradient);
+
+    // A faint horizon so the frame reads as a camera picture.
+    painter.setPen(QColor(40, 48, 62));
+    for (int y = height() / 2; y < height(); y += 12)
+        painter.drawLine(0, y, width(), y + (y - height() / 2) / 3);
+
+    QFont font = painter.font();
+    font.setPointSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(235, 238, 242));
+    painter.drawText(rect().adjusted(12, 10, -12, -10), Qt::AlignLeft | Qt::AlignTop, m_channel);
+    painter.drawText(rect().adjusted(12, 10, -12, -10), Qt::AlignRight | Qt::AlignTop, m_time);
+}
+
+void VideoSurface::resizeEvent(QResizeEvent*)
+{
+    placeOverlay();
+}
+
+void VideoSurface::placeOverlay()
+{
+    if (!m_overlay)
+        return;
+    m_overlay->move(0, height() - m_overlayHeight);
+    m_overlay->resize(width(), m_overlayHeight);
+}

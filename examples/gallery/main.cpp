@@ -1,0 +1,77 @@
+// The KWC gallery: every widget of the library, working, on the default skin.
+//
+//   kwc-gallery                      opens the gallery window
+//   kwc-gallery --screenshots DIR    plays the scripted tour and saves every
+//                                    page into DIR as PNG files
+// Without a display it saves the pictures (into ./gallery-screenshots unless
+// DIR is given) instead of opening a window.
+
+#include "GalleryTour.h"
+#include "GalleryWindow.h"
+#include "SkinLocator.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!hasDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kwc-gallery"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Every KWC widget, working, on the default skin."));
+    parser.addHelpOption();
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                         QStringLiteral("Save every page as a PNG file into <dir> and exit."),
+                                         QStringLiteral("dir"));
+    parser.addOption(screenshots);
+    parser.process(app);
+
+    QTextStream err(stderr);
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    const bool saving = parser.isSet(screenshots) || offscreen;
+    // Relative to where the gallery was started, before it moves to its skin.
+    const QString outDir = QDir(parser.isSet(screenshots) ? parser.value(screenshots)
+                                                          : QStringLiteral("gallery-screenshots"))
+                               .absolutePath();
+
+    const QString skin = SkinLocator::skinDir();
+    if (skin.isEmpty()) {
+        err << "kwc-gallery: cannot find the default skin; set KWC_SKIN_DIR to its folder.\n";
+        return 1;
+    }
+    // The check-box header reads its pictures relative to the working folder.
+    QDir::setCurrent(skin);
+
+    GalleryWindow::applyFonts();
+    GalleryWindow window;
+    if (!saving) {
+        window.show();
+        return app.exec();
+    }
+    GalleryTour tour(&window);
+    tour.run();
+    const QStringList files = tour.saveScreenshots(outDir);
+    if (files.isEmpty()) {
+        err << "kwc-gallery: cannot write into " << outDir << "\n";
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const QString& file : files)
+        out << file << "\n";
+    return 0;
+}
