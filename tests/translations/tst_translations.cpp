@@ -4,9 +4,8 @@
 #include <KwcTest.h>
 
 #include <QLocale>
+#include <QSet>
 #include <QTranslator>
-
-#include <memory>
 
 #ifdef KWC_WITH_CALENDAR
 #include <calendar/QCalendarCtrl.h>
