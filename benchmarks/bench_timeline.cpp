@@ -1,0 +1,236 @@
+// The timeline's hot paths: one thumb-drag step, one wheel step and a drawing
+// pass from scratch, each with the repaint it queues, beside the floor (one
+// fill and one blit of the 1920 x 60 picture).
+//
+// The day is the one a user feels: one-minute sections whose video type
+// changes at every section (so no two neighbours share an image) and 200 tag
+// markers; the worst day has a section per second and 1,000 markers.
+#include <timeline/QPlayProgressBar.h>
+#include <timeline/QPlayProgressDrawer.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <memory>
+
+using namespace KWC;
+
+namespace {
+
+const int kPictureWidth = 1920;
+const int kPictureHeight = 60;
+const int kTitleHeight = 18;
+const int kDaySeconds = 86400;
+// A row inside the progress area (rows 0 .. 42 with the title band below).
+const int kInsideY = 20;
+
+QPixmap solidPixmap(const QColor& color)
+{
+    QPixmap pixmap(1, 1);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+// A bar configured as a host does, with the drawing widget on screen and
+// `sections` equal sections of the day whose types cycle through three.
+std::unique_ptr<QPlayProgressBar> makeTimeline(int sections, int tags)
+{
+    std::unique_ptr<QPlayProgressBar> bar(new QPlayProgressBar);
+    QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
+    drawer->SetOwner(bar.get());
+    bar->SetTitlePos(TITLE_BOTTOM);
+    bar->SetTitleHeight(kTitleHeight);
+    bar->SetPixMapRect(kPictureWidth, kPictureHeight);
+    bar->SetProgressBarPos(0, kPictureWidth);
+    bar->SetProgressBarBackColor(QColor(40, 44, 52));
+    bar->SetScaleBarBackColor(QColor(197, 202, 211));
+    bar->SetTagBtnWidth(4);
+    bar->SetThumbWidth(6);
+    bar->SetThumbColor(Qt::red);
+    bar->GetAlarmColorMap()[0] = solidPixmap(QColor(70, 160, 90));
+    bar->GetAlarmColorMap()[1] = solidPixmap(QColor(220, 70, 60));
+    bar->GetAlarmColorMap()[2] = solidPixmap(QColor(230, 180, 50));
+    for (int i = 0; i < tags; ++i)
+        bar->GetTagTimeVec().push_back(unsigned(i * kDaySeconds / tags + 37));
+
+    const QDate day(2026, 3, 2);
+    bar->SetDate(day.year(), day.month(), day.day());
+    const qint64 dayStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    const int length = kDaySeconds / sections;
+    for (int i = 0; i < sections; ++i) {
+        const unsigned int begin = unsigned(dayStart + qint64(i) * length);
+        drawer->AddTimeSectionColor(i % 3, begin, begin + unsigned(length) - 1);
+    }
+
+    drawer->resize(kPictureWidth, kPictureHeight);
+    drawer->show();
+    bar->PaintDrawer();
+    QCoreApplication::processEvents();
+    return bar;
+}
+
+void sendMove(QWidget* widget, int x)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, kInsideY), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void sendWheel(QWidget* widget, int x, int delta)
+{
+    const QPointF pos(x, kInsideY);
+    QWheelEvent wheel(pos, QPointF(widget->mapToGlobal(pos.toPoint())), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+int shownMarkers(QPlayProgressDrawer* drawer)
+{
+    int count = 0;
+    for (QPushButton* button : drawer->findChildren<QPushButton*>())
+        count += button->isVisible() ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class BenchTimeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void floor();
+    void dragStep_data();
+    void dragStep();
+    void wheelStep_data();
+    void wheelStep();
+    void beginToDraw_data();
+    void beginToDraw();
+};
+
+void BenchTimeline::floor()
+{
+    QPixmap picture(kPictureWidth, kPictureHeight);
+    QPixmap target(kPictureWidth, kPictureHeight);
+    QBENCHMARK {
+        picture.fill(QColor(40, 44, 52));
+        QPainter painter(&target);
+        painter.drawPixmap(0, 0, picture);
+    }
+}
+
+static void addDays()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("tags");
+    QTest::newRow("1440 sections, 200 tags") << 1440 << 200;
+    QTest::newRow("86400 sections, 1000 tags") << 86400 << 1000;
+}
+
+void BenchTimeline::dragStep_data()
+{
+    addDays();
+}
+
+void BenchTimeline::dragStep()
+{
+    QFETCH(int, sections);
+    QFETCH(int, tags);
+    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(sections, tags);
+    QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
+    QSignalSpy dragged(drawer, &QPlayProgressDrawer::dragSignal);
+
+    drawer->SetCurPlayTime(43200);
+    drawer->DrawThumb();
+    QPoint thumb(0, 0);
+    drawer->GetTagPos(43200, thumb);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(thumb.x() + 1, kInsideY), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(drawer, &press);
+
+    // Back and forth between two columns, so every step moves the thumb.
+    bool right = false;
+    QBENCHMARK {
+        right = !right;
+        sendMove(drawer, right ? 1300 : 700);
+        QCoreApplication::processEvents();
+    }
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(700, kInsideY), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(drawer, &release);
+    // The steps really dragged and drew: one signal, markers on screen.
+    QCOMPARE(dragged.count(), 1);
+    QVERIFY(drawer->GetCurPlayTime() != 43200);
+    QVERIFY(shownMarkers(drawer) > tags / 2);
+}
+
+void BenchTimeline::wheelStep_data()
+{
+    addDays();
+}
+
+void BenchTimeline::wheelStep()
+{
+    QFETCH(int, sections);
+    QFETCH(int, tags);
+    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(sections, tags);
+    QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
+    QSignalSpy wheeled(drawer, &QPlayProgressDrawer::wheelSignal);
+    drawer->SetCurPlayTime(43200);
+
+    // In one notch and out again: the window stays near the whole day,
+    // where every section and marker is drawn.
+    bool in = false;
+    QBENCHMARK {
+        in = !in;
+        sendWheel(drawer, kPictureWidth / 2, in ? 120 : -120);
+        QCoreApplication::processEvents();
+    }
+
+    QVERIFY(wheeled.count() > 0);
+    QVERIFY(shownMarkers(drawer) > tags / 2);
+}
+
+void BenchTimeline::beginToDraw_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("tags");
+    QTest::newRow("1440 sections, 200 tags") << 1440 << 200;
+}
+
+void BenchTimeline::beginToDraw()
+{
+    QFETCH(int, sections);
+    QFETCH(int, tags);
+    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(sections, tags);
+    bar->SetVideoTypeBtnState(true);
+    bar->SetVideoTypeBtnPos(0, 30);
+    bar->SetChannelInfoState(true);
+    bar->SetChannelInfoPos(30, 120);
+    bar->SetChannelText(QStringLiteral("Channel 1"));
+    bar->SetProgressBarPos(150, kPictureWidth - 150);
+    QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
+    drawer->resize(kPictureWidth + 150, kPictureHeight);
+
+    // As a host redraws a day: clear the last pass, then draw anew.
+    QBENCHMARK {
+        bar->CloseVideo();
+        bar->PaintDrawer();
+        QCoreApplication::processEvents();
+    }
+
+    QVERIFY(drawer->GetVideoTypeBtn() && drawer->GetVideoTypeBtn()->isVisible());
+    QVERIFY(drawer->GetChannelInfoBtn() && drawer->GetChannelInfoBtn()->isVisible());
+    QVERIFY(shownMarkers(drawer) > tags / 2);
+}
+
+QTEST_MAIN(BenchTimeline)
+#include "bench_timeline.moc"
