@@ -1,5 +1,6 @@
 #include "CalendarPage.h"
 
+#include "CalendarMarks.h"
 #include "SkinLocator.h"
 
 #include <calendar/QCalendarCtrl.h>
@@ -49,26 +50,14 @@ QLabel* CalendarPage::pickedLabel() const
 
 void CalendarPage::markMonth(int year, int month)
 {
-    m_calendar->ClearHasRecord();
-    int marked = 0;
-    const int days = m_calendar->GetDaysOfMonth(year, month);
-    for (int day = 1; day <= days; ++day) {
-        if (m_library.hasRecordings(QDate(year, month, day))) {
-            m_calendar->SetRecordDate(year, month, day, true);
-            ++marked;
-        }
-    }
+    const int marked = CalendarMarks::markMonth(m_calendar, m_library, year, month);
     m_month->setText(tr("%1: %n day(s) with recordings.", nullptr, marked)
                          .arg(QLocale::c().toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy"))));
 }
 
 void CalendarPage::reportPick()
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    m_calendar->GetSelDate(&year, &month, &day);
-    const QDate date(year, month, day);
+    const QDate date = CalendarMarks::pickedDay(m_calendar);
     if (!date.isValid())
         return;
     m_picked->setText(tr("Picked %1 (%2).")

@@ -1,5 +1,6 @@
 #include "PlaybackPage.h"
 
+#include "CalendarMarks.h"
 #include "SkinLocator.h"
 #include "TimelineView.h"
 #include "TimeText.h"
@@ -167,21 +168,12 @@ void PlaybackPage::advancePlayback()
 
 void PlaybackPage::markShownMonth(int year, int month)
 {
-    m_calendar->ClearHasRecord();
-    const int days = m_calendar->GetDaysOfMonth(year, month);
-    for (int day = 1; day <= days; ++day) {
-        if (m_library.hasRecordings(QDate(year, month, day)))
-            m_calendar->SetRecordDate(year, month, day, true);
-    }
+    CalendarMarks::markMonth(m_calendar, m_library, year, month);
 }
 
 void PlaybackPage::loadPickedDay()
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    m_calendar->GetSelDate(&year, &month, &day);
-    const QDate date(year, month, day);
+    const QDate date = CalendarMarks::pickedDay(m_calendar);
     if (!date.isValid())
         return;
     m_playing = false;
