@@ -203,13 +203,16 @@ void BenchTimeline::beginToDraw_data()
 {
     QTest::addColumn<int>("sections");
     QTest::addColumn<int>("tags");
-    QTest::newRow("1440 sections, 200 tags") << 1440 << 200;
+    QTest::addColumn<bool>("closeFirst"); // CloseVideo before, as a host changing days does
+    QTest::newRow("1440 sections, 200 tags") << 1440 << 200 << false;
+    QTest::newRow("1440 sections, 200 tags, after CloseVideo") << 1440 << 200 << true;
 }
 
 void BenchTimeline::beginToDraw()
 {
     QFETCH(int, sections);
     QFETCH(int, tags);
+    QFETCH(bool, closeFirst);
     std::unique_ptr<QPlayProgressBar> bar = makeTimeline(sections, tags);
     bar->SetVideoTypeBtnState(true);
     bar->SetVideoTypeBtnPos(0, 30);
@@ -220,9 +223,11 @@ void BenchTimeline::beginToDraw()
     QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
     drawer->resize(kPictureWidth + 150, kPictureHeight);
 
-    // As a host redraws a day: clear the last pass, then draw anew.
+    // Each pass makes a new picture, new buttons and new markers in place of
+    // those of the last pass.
     QBENCHMARK {
-        bar->CloseVideo();
+        if (closeFirst)
+            bar->CloseVideo();
         bar->PaintDrawer();
         QCoreApplication::processEvents();
     }
