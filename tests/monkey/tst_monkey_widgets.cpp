@@ -1,0 +1,262 @@
+// Random input and host calls on the small widgets and the platform base
+// classes: nothing may crash, warn or leak.
+#include "MonkeyDriver.h"
+
+#include <KwcTest.h>
+
+#include <platform/VtLineEdit.h>
+#include <platform/VtPushButton.h>
+#include <widgets/QBmpDialog.h>
+#include <widgets/QBorderWidget.h>
+#include <widgets/VtLineEditEx.h>
+#include <widgets/VtLineEditWithDirButton.h>
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+using KwcMonkey::Driver;
+using KwcMonkey::Run;
+
+namespace {
+
+// A shown window of fixed size that holds the widget under test, so that a
+// 10,000-pixel child never makes a 10,000-pixel window.
+struct Host
+{
+    QWidget window;
+    Host()
+    {
+        window.resize(400, 300);
+        window.show();
+    }
+};
+
+// Calls every line edit gets, whatever its class.
+void addLineEditCalls(Driver& driver, QLineEdit* edit, std::vector<std::function<void()>>& calls)
+{
+    calls.push_back([&driver, edit] { edit->setText(driver.text()); });
+    calls.push_back([&driver, edit] { edit->insert(driver.text()); });
+    calls.push_back([&driver, edit] { edit->setMaxLength(driver.extremeInt(-5, 50)); });
+    calls.push_back([&driver, edit] { edit->setReadOnly(driver.oneIn(4)); });
+    calls.push_back([&driver, edit] { edit->setCursorPosition(driver.extremeInt()); });
+    // Qt's own line control warns about a start outside the text and adds
+    // start and length unchecked: only selections inside the text are fair.
+    calls.push_back([&driver, edit] {
+        const int nStart = driver.between(0, edit->text().size());
+        edit->setSelection(nStart, driver.between(-nStart, edit->text().size() - nStart));
+    });
+    calls.push_back([&driver, edit] { edit->setPlaceholderText(driver.text()); });
+    calls.push_back([&driver, edit] {
+        edit->setAlignment(driver.pick({Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter}));
+    });
+    calls.push_back([edit] { edit->clear(); });
+}
+
+// Answers the modal file dialog the folder button opens, from the event
+// loop that runs it: it picks a path and accepts, or cancels.
+class DialogAnswerer : public QObject
+{
+public:
+    void arm(const QString& strChoice)
+    {
+        m_strChoice = strChoice;
+        m_nTries = 0;
+        QTimer::singleShot(0, this, [this] { answer(); });
+    }
+
+private:
+    void answer()
+    {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!pDialog) {
+            if (++m_nTries < 200)
+                QTimer::singleShot(5, this, [this] { answer(); });
+            return;
+        }
+        if (m_strChoice.isEmpty()) {
+            pDialog->reject();
+            return;
+        }
+        pDialog->selectFile(m_strChoice);
+        // QFileDialog keeps accept() protected; it is QDialog's public slot.
+        static_cast<QDialog*>(pDialog)->accept();
+    }
+
+    QString m_strChoice;
+    int m_nTries = 0;
+};
+
+} // namespace
+
+class tst_MonkeyWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldSurviveRandomInputOnFramelessDialog();
+    void shouldSurviveRandomInputOnBorderWidget();
+    void shouldSurviveRandomInputOnMarkedLineEdit();
+    void shouldSurviveRandomInputOnLineEditWithFolderButton();
+    void shouldSurviveRandomInputOnBaseLineEditAndPushButton();
+};
+
+void tst_MonkeyWidgets::shouldSurviveRandomInputOnFramelessDialog()
+{
+    Driver driver(0x4b570701);
+    QBmpDialog dialog;
+    dialog.resize(300, 200);
+    dialog.show();
+
+    Run run{driver, &dialog, {}, {}};
+    run.calls.push_back([&driver, &dialog] {
+        dialog.setStyleSheet(driver.pick({QStringLiteral("QWidget#bg { background: rgb(10, 20, 30); }"),
+                                          QStringLiteral("QWidget#bg { border-image: url(/nonexistent.png); }"),
+                                          QString()}));
+    });
+    run.calls.push_back([&driver, &dialog] { dialog.move(driver.between(-3000, 3000), driver.between(-3000, 3000)); });
+    // Escape and Return end a dialog; a host shows it again.
+    run.calls.push_back([&dialog] { dialog.show(); });
+    const QString strFault = run.exec();
+    QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
+}
+
+void tst_MonkeyWidgets::shouldSurviveRandomInputOnBorderWidget()
+{
+    Driver driver(0x4b570702);
+    Host host;
+    KWC::QBorderWidget panel(&host.window);
+    panel.resize(200, 100);
+    panel.show();
+
+    Run run{driver, &panel, {}, {}};
+    run.calls.push_back([&driver, &panel] {
+        panel.setStyleSheet(driver.pick({QStringLiteral("QWidget#BorderWidget { background: red; }"),
+                                         QStringLiteral("QWidget#BorderWidget { border: 40px solid blue; }"),
+                                         QString()}));
+    });
+    run.calls.push_back([&driver, &panel] { panel.setContentsMargins(driver.extremeInt(-5, 50), 0, 0, driver.extremeInt(-5, 50)); });
+    const QString strFault = run.exec();
+    QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
+}
+
+void tst_MonkeyWidgets::shouldSurviveRandomInputOnMarkedLineEdit()
+{
+    Driver driver(0x4b570703);
+    Host host;
+    KWC::VtLineEditEx edit(&host.window);
+    edit.resize(200, 24);
+    edit.show();
+    edit.setFocus();
+
+    Run run{driver, &edit, {}, {}};
+    addLineEditCalls(driver, &edit, run.calls);
+    const QString strFault = run.exec();
+    QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
+}
+
+void tst_MonkeyWidgets::shouldSurviveRandomInputOnLineEditWithFolderButton()
+{
+    QTemporaryDir tmpDir;
+    QVERIFY(tmpDir.isValid());
+    QVERIFY(QDir(tmpDir.path()).mkdir(QStringLiteral("clips")));
+
+    Driver driver(0x4b570704);
+    Host host;
+    KWC::VtLineEditWithDirButton edit(&host.window);
+    edit.resize(200, 24);
+    edit.show();
+    auto* pButton = edit.findChild<QToolButton*>();
+    QVERIFY(pButton);
+    // Random clicks never reach the folder button: each would run a modal
+    // dialog. The button is pressed on purpose below, with the dialog
+    // answered from a timer.
+    driver.setAvoided([pButton](QWidget* widget) { return widget == pButton; });
+
+    DialogAnswerer answerer;
+    QString strExpected;
+    bool bChosen = false;
+    int nFolderCalls = 0;
+    int nDialogs = 0;
+
+    Run run{driver, &edit, {}, {}};
+    addLineEditCalls(driver, &edit, run.calls);
+    run.calls.push_back([&] {
+        edit.SetDialogType(driver.pick({KWC::DialogType_OpenFile, KWC::DialogType_SaveFile,
+                                        KWC::DialogType_SelectDirectory}));
+    });
+    run.calls.push_back([&] {
+        const QString strDir = driver.oneIn(2) ? tmpDir.path() : driver.text();
+        switch (driver.between(0, 2)) {
+        case 0:
+            edit.SetOpenFile(driver.text(), strDir, driver.pick({QStringLiteral("Videos (*.mp4)"), QString(), driver.text()}));
+            break;
+        case 1:
+            edit.SetSaveFile(driver.text(), strDir, driver.text());
+            break;
+        default:
+            edit.SetSelectDirectory(driver.text(), strDir,
+                                    driver.pick({QFileDialog::ShowDirsOnly, QFileDialog::DontResolveSymlinks,
+                                                 QFileDialog::Option(0)}));
+            break;
+        }
+    });
+    // About one press in fifty of these calls: a dozen dialogs per run.
+    run.calls.push_back([&] {
+        if (++nFolderCalls % 50 != 0 || !pButton->isVisible() || !edit.isEnabled())
+            return;
+        edit.SetDialogType(KWC::DialogType_SelectDirectory);
+        edit.SetSelectDirectory(QStringLiteral("Folder"), tmpDir.path(), QFileDialog::ShowDirsOnly);
+        const bool bAccept = driver.boolean();
+        const QString strBefore = edit.text();
+        answerer.arm(bAccept ? tmpDir.filePath(QStringLiteral("clips")) : QString());
+        driver.setAvoided(nullptr);
+        driver.click(pButton, pButton->rect().center());
+        driver.setAvoided([pButton](QWidget* widget) { return widget == pButton; });
+        // The field's length limit, a random call away, cuts the path too.
+        strExpected = bAccept ? tmpDir.filePath(QStringLiteral("clips")).left(edit.maxLength()) : strBefore;
+        bChosen = true;
+        ++nDialogs;
+    });
+    run.invariant = [&]() -> QString {
+        if (QApplication::activeModalWidget())
+            return QStringLiteral("a file dialog stayed open");
+        if (bChosen && edit.text() != strExpected)
+            return QStringLiteral("the field shows \"%1\" after the dialog, expected \"%2\"")
+                .arg(edit.text().left(80), strExpected);
+        bChosen = false;
+        return QString();
+    };
+    const QString strFault = run.exec();
+    QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
+    QVERIFY2(nDialogs > 0, "the folder button was never pressed");
+}
+
+void tst_MonkeyWidgets::shouldSurviveRandomInputOnBaseLineEditAndPushButton()
+{
+    Driver driver(0x4b570705);
+    Host host;
+    VODAD::VtLineEdit edit(&host.window);
+    edit.setGeometry(0, 0, 200, 24);
+    VODAD::VtPushButton button(QStringLiteral("Play"), &host.window);
+    button.setGeometry(0, 40, 100, 30);
+    host.window.show();
+
+    Run run{driver, &host.window, {}, {}};
+    addLineEditCalls(driver, &edit, run.calls);
+    run.calls.push_back([&driver, &button] { button.setText(driver.text()); });
+    run.calls.push_back([&driver, &button] { button.setCheckable(driver.boolean()); });
+    run.calls.push_back([&driver, &button] { button.setIcon(QIcon(driver.pixmap())); });
+    run.calls.push_back([&driver, &button] { button.setDefault(driver.boolean()); });
+    run.calls.push_back([&driver, &button] { button.setFlat(driver.boolean()); });
+    run.calls.push_back([&driver, &button] { button.setGeometry(QRect(QPoint(driver.between(-50, 400), driver.between(-50, 300)), driver.size())); });
+    run.calls.push_back([&driver, &edit] { edit.setGeometry(QRect(QPoint(driver.between(-50, 400), driver.between(-50, 300)), driver.size())); });
+    // The host window itself is never made huge here; keep it shown.
+    run.calls.push_back([&host] { host.window.resize(400, 300); host.window.show(); });
+    const QString strFault = run.exec();
+    QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
+}
+
+KWC_TEST_MAIN(tst_MonkeyWidgets)
+#include "tst_monkey_widgets.moc"
