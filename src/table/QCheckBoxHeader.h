@@ -7,13 +7,16 @@
 // setCheckBoxIndex chooses others. The two pictures are read from
 // "./Skin/theme1/common/check.ico" and "./Skin/theme1/common/uncheck.ico"
 // relative to the working directory, so the ICO image plug-in must be
-// present at run time.
+// present at run time. Each paint looks at the files again, so a skin swapped
+// while the program runs shows at the next paint; a file is decoded again
+// only when it is another one or has changed.
 #pragma once
 
 #include "kwc_export.h"
 
 #include <QHeaderView>
 #include <QMap>
+#include <QPixmap>
 #include <QStyleOptionButton>
 #include <QVector>
 
@@ -43,9 +46,36 @@ private slots:
     void Clicked(int logicalIndex);
 
 private:
+    // What the file system says of a picture file, enough to tell that the
+    // file under the path is another one or was written since.
+    struct FileStamp
+    {
+        static FileStamp of(const char* pszFile);
+        bool operator==(const FileStamp& other) const;
+
+        bool bExists = false;
+        quint64 nDevice = 0;
+        quint64 nInode = 0;
+        qint64 nSize = 0;
+        qint64 nModified = 0;   // nanoseconds since the epoch
+        qint64 nChanged = 0;
+    };
+    // A picture file and the picture last decoded from it.
+    struct SkinPicture
+    {
+        explicit SkinPicture(const char* pszPath) : pszFile(pszPath) {}
+        const char* pszFile;
+        bool bRead = false;
+        FileStamp stamp;
+        QPixmap pixmap;
+    };
+
     void clearCheckBoxes();
+    static const QPixmap& currentPicture(SkinPicture& picture);
 
     QMap<int, QStyleOptionButton*> m_mapCheckBox;
+    mutable SkinPicture m_picCheck;
+    mutable SkinPicture m_picUncheck;
 };
 
 } // namespace KWC

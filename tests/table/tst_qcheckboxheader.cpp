@@ -27,10 +27,14 @@ private slots:
     void shouldPlaceThePictureInTheSection();
     void shouldDrawBothPicturesAtTheCheckedPictureSize_data();
     void shouldDrawBothPicturesAtTheCheckedPictureSize();
+    void shouldShowThePictureFilesAsTheyAreAtEachPaint_data();
+    void shouldShowThePictureFilesAsTheyAreAtEachPaint();
 
 private:
     // Writes the two pictures the header reads; an empty size removes the file.
     void writePictures(const QSize& sizeCheck, const QSize& sizeUncheck);
+    // Writes one picture file, its rows coloured from nBase on.
+    void writePicture(const QString& strFile, const QSize& size, int nBase);
 
     KwcTest::SkinDir m_skinDir;
     QString m_strOldDir;
@@ -162,16 +166,19 @@ void tst_QCheckBoxHeader::writePictures(const QSize& sizeCheck, const QSize& siz
     } pictures[] = {{checkFile, sizeCheck, checkRowBase}, {uncheckFile, sizeUncheck, uncheckRowBase}};
     for (const auto& picture : pictures) {
         QFile::remove(m_skinDir.filePath(picture.strFile));
-        if (picture.size.isEmpty())
-            continue;
-        const int nBase = picture.nBase;
-        const QImage image = KwcTest::pixelImage(picture.size, [nBase](int, int y) {
-            return KwcTest::indexColor(nBase + y);
-        });
-        QVERIFY(!m_skinDir.save(picture.strFile, image).isEmpty());
-        // The header reads the file relative to the working directory.
-        QCOMPARE(QImage(QStringLiteral("./") + picture.strFile).size(), picture.size);
+        if (!picture.size.isEmpty())
+            writePicture(picture.strFile, picture.size, picture.nBase);
     }
+}
+
+void tst_QCheckBoxHeader::writePicture(const QString& strFile, const QSize& size, int nBase)
+{
+    const QImage image = KwcTest::pixelImage(size, [nBase](int, int y) {
+        return KwcTest::indexColor(nBase + y);
+    });
+    QVERIFY(!m_skinDir.save(strFile, image).isEmpty());
+    // The header reads the file relative to the working directory.
+    QCOMPARE(QImage(QStringLiteral("./") + strFile).size(), size);
 }
 
 void tst_QCheckBoxHeader::shouldStartWithAnUncheckedBoxOnSectionZero()
@@ -371,6 +378,96 @@ void tst_QCheckBoxHeader::shouldDrawBothPicturesAtTheCheckedPictureSize()
     QSignalSpy spy(&fixture.header, SIGNAL(checkAllRows(int, bool)));
     fixture.click(0);
     QCOMPARE(takeAll(spy), Signals{args(0, !checked)});
+}
+
+namespace {
+
+// What happens to a picture file between two paints.
+enum FileChange {
+    Rewritten,           // other rows, a later modification time
+    RewrittenSameTime,   // other rows, same size, modification time put back
+    Resized,             // a 9 x 16 picture, later modification time
+    Removed,
+};
+
+bool setModified(const QString& strFile, const QDateTime& dtModified)
+{
+    QFile file(strFile);
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(dtModified, QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+void tst_QCheckBoxHeader::shouldShowThePictureFilesAsTheyAreAtEachPaint_data()
+{
+    QTest::addColumn<bool>("checkFileChanges");   // else the unchecked picture's file
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("checked");            // the box's state
+    QTest::addColumn<int>("picture");             // whose rows section 0 shows next
+    QTest::addColumn<QRect>("rect");
+
+    const QRect rcUsual(2, 2, 13, 13);
+    QTest::newRow("checked picture rewritten")
+        << true << int(Rewritten) << true << int(Unchecked) << rcUsual;
+    QTest::newRow("unchecked picture rewritten in the same second")
+        << false << int(RewrittenSameTime) << false << int(Checked) << rcUsual;
+    QTest::newRow("checked picture resized, unchecked box")
+        << true << int(Resized) << false << int(Unchecked) << QRect(2, 1, 9, 16);
+    QTest::newRow("checked picture removed")
+        << true << int(Removed) << true << int(NoPicture) << QRect();
+    QTest::newRow("checked picture removed, unchecked box")
+        << true << int(Removed) << false << int(NoPicture) << QRect();
+    QTest::newRow("unchecked picture removed")
+        << false << int(Removed) << false << int(NoPicture) << QRect();
+}
+
+void tst_QCheckBoxHeader::shouldShowThePictureFilesAsTheyAreAtEachPaint()
+{
+    QFETCH(bool, checkFileChanges);
+    QFETCH(int, change);
+    QFETCH(bool, checked);
+    QFETCH(int, picture);
+    QFETCH(QRect, rect);
+
+    HeaderFixture fixture;
+    fixture.header.setCheckState(0, checked);
+    const Drawn drawnFirst = drawnIn(KwcTest::grabImage(&fixture.header), fixture.sectionRect(0));
+    QCOMPARE(drawnFirst.picture, checked ? Checked : Unchecked);
+    QCOMPARE(drawnFirst.rect, QRect(2, 2, 13, 13));
+
+    const QString strFile = checkFileChanges ? checkFile : uncheckFile;
+    const QString strPath = m_skinDir.filePath(strFile);
+    const QDateTime dtWritten = QFileInfo(strPath).lastModified();
+    // Rows of the other picture, so that a pixel tells the new file from the old.
+    const int nOtherBase = checkFileChanges ? uncheckRowBase : checkRowBase;
+    switch (change) {
+    case Rewritten:
+        writePicture(strFile, QSize(13, 13), nOtherBase);
+        QVERIFY(setModified(strPath, dtWritten.addSecs(10)));
+        break;
+    case RewrittenSameTime:
+        writePicture(strFile, QSize(13, 13), nOtherBase);
+        QVERIFY(setModified(strPath, dtWritten));
+        QCOMPARE(QFileInfo(strPath).lastModified(), dtWritten);
+        break;
+    case Resized:
+        writePicture(strFile, QSize(9, 16), checkRowBase);
+        QVERIFY(setModified(strPath, dtWritten.addSecs(10)));
+        break;
+    case Removed:
+        QVERIFY(QFile::remove(strPath));
+        break;
+    }
+    const Drawn drawn = drawnIn(KwcTest::grabImage(&fixture.header), fixture.sectionRect(0));
+    QCOMPARE(int(drawn.picture), picture);
+    QCOMPARE(drawn.rect, rect);
+
+    // Put back, the first pictures show again at the next paint.
+    writePictures(QSize(13, 13), QSize(13, 13));
+    const Drawn drawnAgain = drawnIn(KwcTest::grabImage(&fixture.header), fixture.sectionRect(0));
+    QCOMPARE(drawnAgain.picture, drawnFirst.picture);
+    QCOMPARE(drawnAgain.rect, drawnFirst.rect);
 }
 
 KWC_TEST_MAIN(tst_QCheckBoxHeader)
