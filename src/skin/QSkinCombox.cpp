@@ -194,6 +194,14 @@ int QSkinCombox::popupWidth(bool* pbWidened) const
     const Qt::ScrollBarPolicy policy = view()->verticalScrollBarPolicy();
     const bool bScrollBar = policy != Qt::ScrollBarAlwaysOff && count() > maxVisibleItems();
 
+    // The remembered widths hold for one font at one DPI; past twice the
+    // items (texts since removed or changed) they start afresh.
+    if (font() != m_fntTextWidth || logicalDpiY() != m_nTextWidthDpi
+        || m_hashTextWidth.size() > 2 * count() + 64) {
+        m_hashTextWidth.clear();
+        m_fntTextWidth = font();
+        m_nTextWidthDpi = logicalDpiY();
+    }
     const QFontMetrics fntMetrics = fontMetrics();
     int nWidth = width();
     *pbWidened = false;
@@ -201,7 +209,7 @@ int QSkinCombox::popupWidth(bool* pbWidened) const
         const QString strItem = itemText(nIndex);
         if (strItem.isEmpty())
             continue;
-        const int nTextWidth = fntMetrics.horizontalAdvance(strItem) + kPopupTextMargin;
+        const int nTextWidth = itemTextWidth(strItem, fntMetrics) + kPopupTextMargin;
         if (nTextWidth > nWidth) {
             nWidth = nTextWidth;
             *pbWidened = true;
@@ -212,6 +220,14 @@ int QSkinCombox::popupWidth(bool* pbWidened) const
     if (*pbWidened && bScrollBar)
         nWidth += view()->verticalScrollBar()->sizeHint().width();
     return nWidth;
+}
+
+int QSkinCombox::itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const
+{
+    auto itor = m_hashTextWidth.constFind(strItem);
+    if (itor == m_hashTextWidth.constEnd())
+        itor = m_hashTextWidth.insert(strItem, fntMetrics.horizontalAdvance(strItem));
+    return itor.value();
 }
 
 } // namespace KWC

@@ -12,7 +12,10 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QFont>
+#include <QHash>
 #include <QPixmap>
+#include <QString>
 
 namespace KWC {
 
@@ -48,6 +51,7 @@ private:
     QRect arrowRect(const QSize& szArrow) const;
     bool popupWindowActive() const;
     int popupWidth(bool* pbWidened) const;
+    int itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const;
 
     int m_nState;
     QPixmap m_pixBtnNormal;
@@ -57,6 +61,10 @@ private:
     QPixmap m_pixCmbText;
     QColor m_clrText;
     int m_nLeftSpace;
+    // Text widths measured for earlier popups, in this font at this DPI.
+    mutable QHash<QString, int> m_hashTextWidth;
+    mutable QFont m_fntTextWidth;
+    mutable int m_nTextWidthDpi = 0;
 };
 
 } // namespace KWC

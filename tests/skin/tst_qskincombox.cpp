@@ -118,6 +118,14 @@ private:
 
 QtMessageHandler PopupNoticeFilter::s_previous = nullptr;
 
+// What changes between two popups of the same box.
+enum PopupChange {
+    BoxFont,          // the box's font grows
+    BoxStyleSheet,    // a larger font size from a style sheet
+    ItemText,         // the long item gets longer
+    ItemAdded,        // a longer item joins
+};
+
 QColor arrowColor(QSkinCombox* box, const QSize& arrowSize)
 {
     const int x = box->width() - arrowSize.width() - 8;
@@ -145,6 +153,8 @@ private slots:
     void shouldWidenThePopupToTheLongestItem_data();
     void shouldWidenThePopupToTheLongestItem();
     void shouldKeepAnEarlierWidthWhenEveryItemFits();
+    void shouldWidenThePopupToWhatChangedSinceTheLastOne_data();
+    void shouldWidenThePopupToWhatChangedSinceTheLastOne();
     void shouldMakeEveryPopupRow20High();
     void shouldLetOnlyArrowsReturnAndEnterReachTheBox_data();
     void shouldLetOnlyArrowsReturnAndEnterReachTheBox();
@@ -388,6 +398,58 @@ void tst_QSkinCombox::shouldKeepAnEarlierWidthWhenEveryItemFits()
     QCOMPARE(fitting.view()->minimumWidth(), 0);
     QCOMPARE(fitting.view()->maximumWidth(), QWIDGETSIZE_MAX);
     hidePopup(&fitting);
+}
+
+void tst_QSkinCombox::shouldWidenThePopupToWhatChangedSinceTheLastOne_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("longest");   // the item the popup is widened to
+
+    QTest::newRow("font grows") << int(BoxFont) << 1;
+    QTest::newRow("style sheet font") << int(BoxStyleSheet) << 1;
+    QTest::newRow("item text changed") << int(ItemText) << 1;
+    QTest::newRow("item added") << int(ItemAdded) << 2;
+}
+
+void tst_QSkinCombox::shouldWidenThePopupToWhatChangedSinceTheLastOne()
+{
+    QFETCH(int, change);
+    QFETCH(int, longest);
+
+    QSkinCombox box;
+    box.resize(150, 24);
+    box.addItems({QStringLiteral("short"), QString(40, QLatin1Char('W'))});
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    showPopup(&box);
+    const int nFirst = box.view()->width();
+    QCOMPARE(nFirst, box.fontMetrics().horizontalAdvance(box.itemText(1)) + 10);
+    hidePopup(&box);
+
+    switch (change) {
+    case BoxFont: {
+        QFont font = box.font();
+        font.setPixelSize(QFontInfo(font).pixelSize() + 6);
+        box.setFont(font);
+        break;
+    }
+    case BoxStyleSheet:
+        box.setStyleSheet(QStringLiteral("QComboBox { font-size: %1px; }")
+                              .arg(QFontInfo(box.font()).pixelSize() + 6));
+        break;
+    case ItemText:
+        box.setItemText(1, QString(50, QLatin1Char('W')));
+        break;
+    case ItemAdded:
+        box.addItem(QString(50, QLatin1Char('W')));
+        break;
+    }
+
+    showPopup(&box);
+    const int nSecond = box.view()->width();
+    QCOMPARE(nSecond, box.fontMetrics().horizontalAdvance(box.itemText(longest)) + 10);
+    QVERIFY(nSecond > nFirst);
+    hidePopup(&box);
 }
 
 void tst_QSkinCombox::shouldMakeEveryPopupRow20High()
