@@ -2,15 +2,22 @@
 
 #include <timeline/QPlayProgressBar.h>
 
+#include "SectionColumns_p.h"
 #include "TimelineMath_p.h"
 
+#include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRectF>
+#include <QSet>
 #include <QTextOption>
+
+#include <cstring>
+#include <set>
 
 namespace KWC {
 
@@ -19,6 +26,56 @@ using namespace TimelineMath;
 namespace {
 
 const QColor kScaleColor(57, 67, 82, 255);
+
+// What QWidget gives a new child; a marker never shown keeps it.
+const QRect kNewChildGeometry(0, 0, 100, 30);
+
+// Collects the colour of every image when each is one opaque pixel, whose
+// stretch only fills its rectangle; false otherwise. A one-bit image is
+// stretched in the pen's colour, not its own, so it does not count.
+bool solidColors(const std::map<int, QPixmap>& mapAlarmColor, std::map<int, QRgb>& mapColor)
+{
+    for (const auto& entry : mapAlarmColor) {
+        const QPixmap& pixmap = entry.second;
+        if (pixmap.width() != 1 || pixmap.height() != 1 || pixmap.depth() == 1)
+            return false;
+        const QRgb rgb = pixmap.toImage().pixel(0, 0);
+        if (qAlpha(rgb) != 255)
+            return false;
+        mapColor.emplace(entry.first, rgb);
+    }
+    return true;
+}
+
+// True when the widgets among `children` (the last one on top), leaving out
+// those in `skipped`, end with `topDown` read from the top.
+bool stackEndsWith(const QObjectList& children, const std::vector<QObject*>& topDown,
+                   const QSet<QObject*>& skipped)
+{
+    auto itor = children.crbegin();
+    for (QObject* pExpected : topDown) {
+        while (itor != children.crend() && (!(*itor)->isWidgetType() || skipped.contains(*itor)))
+            ++itor;
+        if (itor == children.crend() || *itor != pExpected)
+            return false;
+        ++itor;
+    }
+    return true;
+}
+
+// The same for the window's Tab chain, where new widgets are put last.
+bool focusChainEndsWith(QWidget* pWindow, const std::vector<QObject*>& topDown, const QSet<QObject*>& skipped)
+{
+    QWidget* pWidget = pWindow->previousInFocusChain();
+    for (QObject* pExpected : topDown) {
+        while (pWidget != pWindow && skipped.contains(pWidget))
+            pWidget = pWidget->previousInFocusChain();
+        if (pWidget != pExpected)
+            return false;
+        pWidget = pWidget->previousInFocusChain();
+    }
+    return true;
+}
 
 } // namespace
 
@@ -154,9 +211,7 @@ void QPlayProgressDrawer::BeginToDraw()
 
 void QPlayProgressDrawer::DrawProgressBar()
 {
-    DrawWallPaper();
-    DrawScale();
-    DrawColorBlocks();
+    DrawPicture();
     DrawTagBtn();
     update();
 }
@@ -167,8 +222,19 @@ void QPlayProgressDrawer::DrawThumb()
         return;
     QPoint pt(0, 0);
     GetTagPos(int(m_nCurPlayTime), pt);
-    ClearTagBtn();
-    DrawProgressBar();
+    // Recreating every marker costs more than the whole picture; markers
+    // left exactly as recreation would leave them are moved instead.
+    const bool bMoveTagBtn = CanMoveTagBtn();
+    if (bMoveTagBtn)
+        DeleteUnlistedTagBtn();
+    else
+        ClearTagBtn();
+    DrawPicture();
+    if (bMoveTagBtn)
+        MoveTagBtn();
+    else
+        DrawTagBtn();
+    update();
     if (!m_pPainter->isActive())
         return;
 
@@ -382,7 +448,6 @@ void QPlayProgressDrawer::DrawColorBlocks()
 {
     if (!m_pPainter || !m_pPainter->isActive() || !m_pOwner)
         return;
-    const int nWidth = m_pixmap.width();
     const int nHeight = m_pixmap.height();
     const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
     const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
@@ -390,21 +455,14 @@ void QPlayProgressDrawer::DrawColorBlocks()
     const int nBottom = bTopBand ? nHeight : nHeight - nTitleHeight;
     const std::map<int, QPixmap>& mapAlarmColor = m_pOwner->GetAlarmColorMap();
 
-    for (const ColorBlock& block : qAsConst(m_vecColorBlock)) {
-        const SectionSpans spans = sectionSpans(block.nStart, block.nEnd, m_nTimeOffset,
-                                                m_nTimeStart, m_nTimeStop, nWidth);
-        if (spans.nCount == 0)
-            continue;
-        // A type without an image hides only its own sections.
-        const auto mapItor = mapAlarmColor.find(block.nVideoType);
-        if (mapItor == mapAlarmColor.end())
-            continue;
-        const QPixmap pixMap = mapItor->second;
-        for (int n = 0; n < spans.nCount; ++n) {
-            const QRect drawRec(QPoint(spans.nLeft[n], nTop), QPoint(spans.nRight[n], nBottom));
-            m_pPainter->drawPixmap(drawRec, pixMap);
-        }
-    }
+    // A painter call per section is too slow for a day of second-long
+    // sections; one-pixel images come down to one colour per column. A band
+    // whose bottom lies above its top is left to the stretches.
+    std::map<int, QRgb> mapColor;
+    if (nTop <= nBottom && solidColors(mapAlarmColor, mapColor)
+        && DrawSolidColorBlocks(mapColor, nTop, nBottom))
+        return;
+    DrawStretchedColorBlocks(mapAlarmColor, nTop, nBottom);
 }
 
 void QPlayProgressDrawer::DrawTagBtn()
@@ -414,14 +472,8 @@ void QPlayProgressDrawer::DrawTagBtn()
     const std::vector<unsigned int>& vecTagTime = m_pOwner->GetTagTimeVec();
     if (vecTagTime.empty())
         return;
-    const qint64 nLeft = m_pOwner->GetProgressBarLeft();
-    const qint64 nRight = nLeft + m_pOwner->GetProgressBarWidth();
-    const int nWidth = toCoord(m_pOwner->GetTagBtnWidth());
-    const int nHeight = toCoord(qint64(m_pixmap.height()) - m_pOwner->GetTitleHeight());
 
     for (unsigned int nTime : vecTagTime) {
-        QPoint pt(0, 0);
-        GetTagPos(int(nTime), pt);
         QPushButton* btn = new QPushButton(this);
         auto mapItor = m_mapTagBtn.find(nTime);
         if (mapItor != m_mapTagBtn.end()) {
@@ -432,8 +484,9 @@ void QPlayProgressDrawer::DrawTagBtn()
         }
         // Hidden explicitly: a child never hidden would appear as soon as
         // the host shows the timeline.
-        if (pt.x() > nLeft && pt.x() < nRight) {
-            btn->setGeometry(toCoord(pt.x()), toCoord(pt.y()), nWidth, nHeight);
+        QRect rc;
+        if (GetTagBtnRect(nTime, rc)) {
+            btn->setGeometry(rc);
             btn->show();
         } else {
             btn->hide();
@@ -453,6 +506,146 @@ void QPlayProgressDrawer::ZoomAbout(int steps, int x)
     m_nTimeBenchmark = zoom.nBenchmark;
     m_nTimeStart = zoom.nStart;
     m_nTimeStop = zoom.nStop;
+}
+
+void QPlayProgressDrawer::DrawPicture()
+{
+    DrawWallPaper();
+    DrawScale();
+    DrawColorBlocks();
+}
+
+// False when the band's image cannot be had; the stretches then draw.
+bool QPlayProgressDrawer::DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, int nTop, int nBottom)
+{
+    const int nWidth = m_pixmap.width();
+    const int nFirstRow = qMax(nTop, 0);
+    const int nLastRow = qMin(nBottom, m_pixmap.height() - 1);
+    if (nWidth <= 0 || nFirstRow > nLastRow)
+        return true;
+    QImage imgBand(nWidth, nLastRow - nFirstRow + 1, QImage::Format_ARGB32_Premultiplied);
+    if (imgBand.isNull())
+        return false;
+    const QVector<QRgb> vecColumn = SectionColumns::columnColors(m_vecColorBlock, mapColor, m_nTimeOffset,
+                                                                 m_nTimeStart, m_nTimeStop, nWidth);
+    const size_t nRowBytes = size_t(nWidth) * sizeof(QRgb);
+    for (int y = 0; y < imgBand.height(); ++y)
+        std::memcpy(imgBand.scanLine(y), vecColumn.constData(), nRowBytes);
+    // Columns no section covers are transparent and keep the wallpaper.
+    m_pPainter->drawImage(QPoint(0, nFirstRow), imgBand);
+    return true;
+}
+
+void QPlayProgressDrawer::DrawStretchedColorBlocks(const std::map<int, QPixmap>& mapAlarmColor, int nTop,
+                                                   int nBottom)
+{
+    const int nWidth = m_pixmap.width();
+    for (const ColorBlock& block : qAsConst(m_vecColorBlock)) {
+        const SectionSpans spans = sectionSpans(block.nStart, block.nEnd, m_nTimeOffset,
+                                                m_nTimeStart, m_nTimeStop, nWidth);
+        if (spans.nCount == 0)
+            continue;
+        // A type without an image hides only its own sections.
+        const auto mapItor = mapAlarmColor.find(block.nVideoType);
+        if (mapItor == mapAlarmColor.end())
+            continue;
+        const QPixmap pixMap = mapItor->second;
+        for (int n = 0; n < spans.nCount; ++n) {
+            const QRect drawRec(QPoint(spans.nLeft[n], nTop), QPoint(spans.nRight[n], nBottom));
+            m_pPainter->drawPixmap(drawRec, pixMap);
+        }
+    }
+}
+
+bool QPlayProgressDrawer::GetTagBtnRect(unsigned int nTime, QRect& rc)
+{
+    QPoint pt(0, 0);
+    GetTagPos(int(nTime), pt);
+    const qint64 nLeft = m_pOwner->GetProgressBarLeft();
+    if (pt.x() <= nLeft || pt.x() >= nLeft + m_pOwner->GetProgressBarWidth())
+        return false;
+    rc = QRect(toCoord(pt.x()), toCoord(pt.y()), toCoord(m_pOwner->GetTagBtnWidth()),
+               toCoord(qint64(m_pixmap.height()) - m_pOwner->GetTitleHeight()));
+    return true;
+}
+
+// Recreation leaves one marker per listed time, stacked and chained for Tab
+// in the order of each time's last listing, above and after every other
+// widget, with focus on none. Markers already so can be kept and moved.
+bool QPlayProgressDrawer::CanMoveTagBtn()
+{
+    const std::vector<unsigned int>& vecTagTime = m_pOwner->GetTagTimeVec();
+    if (vecTagTime.empty() || m_mapTagBtn.empty())
+        return false;
+    QWidget* pWindow = window();
+    QWidget* pFocus = pWindow->focusWidget();
+    if (pFocus && pFocus->parentWidget() == this && pFocus != m_pVideoTypeBtn && pFocus != m_pChannelInfoBtn)
+        return false;
+
+    std::set<unsigned int> setListed;
+    std::vector<QObject*> vecTopDown;
+    for (auto itor = vecTagTime.rbegin(); itor != vecTagTime.rend(); ++itor) {
+        if (!setListed.insert(*itor).second)
+            continue;
+        const auto mapItor = m_mapTagBtn.find(*itor);
+        if (mapItor == m_mapTagBtn.end())
+            return false;
+        vecTopDown.push_back(mapItor->second);
+    }
+    // Markers of times no longer listed are about to go and do not count.
+    QSet<QObject*> setLeaving;
+    for (const auto& entry : m_mapTagBtn) {
+        if (!setListed.count(entry.first))
+            setLeaving.insert(entry.second);
+    }
+    return stackEndsWith(children(), vecTopDown, setLeaving)
+           && focusChainEndsWith(pWindow, vecTopDown, setLeaving);
+}
+
+void QPlayProgressDrawer::DeleteUnlistedTagBtn()
+{
+    const std::vector<unsigned int>& vecTagTime = m_pOwner->GetTagTimeVec();
+    const std::set<unsigned int> setListed(vecTagTime.begin(), vecTagTime.end());
+    for (auto mapItor = m_mapTagBtn.begin(); mapItor != m_mapTagBtn.end();) {
+        if (setListed.count(mapItor->first)) {
+            ++mapItor;
+        } else {
+            delete mapItor->second;
+            mapItor = m_mapTagBtn.erase(mapItor);
+        }
+    }
+}
+
+void QPlayProgressDrawer::MoveTagBtn()
+{
+    for (const auto& entry : m_mapTagBtn) {
+        QPushButton* btn = entry.second;
+        QRect rc;
+        if (GetTagBtnRect(entry.first, rc)) {
+            btn->setGeometry(rc);
+            btn->show();
+        } else {
+            btn->hide();
+            if (btn->geometry() != kNewChildGeometry)
+                btn->setGeometry(kNewChildGeometry);
+        }
+    }
+    ResendTagBtnHover();
+}
+
+// Qt enters a new marker shown under the cursor and leaves the one deleted
+// there; showing a moved marker again makes it send the same.
+void QPlayProgressDrawer::ResendTagBtnHover()
+{
+    QWidget* pWindow = window();
+    const QWidget* pUnder = pWindow->childAt(pWindow->mapFromGlobal(QCursor::pos()));
+    for (const auto& entry : m_mapTagBtn) {
+        QPushButton* btn = entry.second;
+        if (btn->isVisible() && (btn == pUnder || btn->underMouse())) {
+            btn->hide();
+            btn->show();
+        }
+    }
 }
 
 } // namespace KWC

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QString>
 #include <QVector>
 
@@ -115,6 +116,17 @@ private:
 
     // The zoom step about a widget x; the wheel handler drives it.
     void ZoomAbout(int steps, int x);
+
+    // Wallpaper, scale and sections: a drawing pass up to the markers.
+    void DrawPicture();
+    bool DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, int nTop, int nBottom);
+    void DrawStretchedColorBlocks(const std::map<int, QPixmap>& mapAlarmColor, int nTop, int nBottom);
+    // Geometry of a tag time's marker; false when the marker stays hidden.
+    bool GetTagBtnRect(unsigned int nTime, QRect& rc);
+    bool CanMoveTagBtn();
+    void DeleteUnlistedTagBtn();
+    void MoveTagBtn();
+    void ResendTagBtnHover();
 
     int m_nTimeBenchmark;
     int m_nTimeStart;

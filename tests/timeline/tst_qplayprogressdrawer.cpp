@@ -4,18 +4,23 @@
 
 #include <timeline/QPlayProgressBar.h>
 #include <timeline/QPlayProgressDrawer.h>
+#include <timeline/SectionColumns_p.h>
 #include <timeline/TimelineMath_p.h>
 
+#include <QBitmap>
+#include <QCursor>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <limits>
 
 using namespace KWC;
 
 Q_DECLARE_METATYPE(KWC::TITLEPOS)
+Q_DECLARE_METATYPE(KWC::ColorBlock)
 
 namespace {
 
@@ -118,6 +123,69 @@ QVector<QPoint> inkIn(const QImage& image, const QRect& rect, const QColor& back
     return ink;
 }
 
+// Section colours of the two-way drawing tests; type 4 has no image.
+const QColor kTypeColors[] = {QColor(0, 160, 0), QColor(0, 0, 200), QColor(230, 180, 50)};
+
+// A day that exercises every rule of the section pass: short sections of
+// four types, long ones laid over them and short ones over those, a stretch
+// second by second, sections stored over midnight and at the day's end.
+void addBusyDay(Timeline& timeline)
+{
+    for (int nMinute = 0, i = 0; nMinute < 24 * 60; nMinute += 7, ++i) {
+        const QTime begin(nMinute / 60, nMinute % 60);
+        timeline.addLocal(1 + i % 4, begin, begin.addSecs(5 * 60));
+    }
+    timeline.addLocal(2, QTime(2, 0), QTime(9, 0));
+    timeline.addLocal(3, QTime(4, 0), QTime(4, 30));
+    timeline.addLocal(4, QTime(15, 0), QTime(18, 0));
+    for (int nSecond = 0; nSecond < 600; ++nSecond) {
+        const QTime begin = QTime(12, 0).addSecs(nSecond);
+        timeline.addLocal(1 + nSecond % 3, begin, begin.addSecs(nSecond % 2));
+    }
+    timeline.addLocal(1, QTime(23, 30), QTime(0, 30));
+    timeline.addLocal(3, QTime(20, 0), QTime(23, 59, 59));
+}
+
+void setTypeImages(Timeline& timeline, const QSize& size)
+{
+    for (int i = 0; i < 3; ++i)
+        timeline.bar.GetAlarmColorMap()[i + 1] = QPixmap::fromImage(KwcTest::solidImage(size, kTypeColors[i]));
+}
+
+// What a host sees of the drawer's children: in stacking order each one's
+// kind, geometry, visibility, hover and focus, then the Tab order of them.
+QStringList childState(QPlayProgressDrawer* drawer)
+{
+    QList<QWidget*> widgets;
+    for (QObject* child : drawer->children()) {
+        if (child->isWidgetType())
+            widgets.append(static_cast<QWidget*>(child));
+    }
+    QStringList state;
+    for (QWidget* widget : widgets) {
+        const QString kind = widget == drawer->GetVideoTypeBtn()     ? QStringLiteral("type")
+                             : widget == drawer->GetChannelInfoBtn() ? QStringLiteral("channel")
+                                                                     : QStringLiteral("marker");
+        const QRect rc = widget->geometry();
+        state << QStringLiteral("%1 %2,%3 %4x%5%6%7%8%9")
+                     .arg(kind)
+                     .arg(rc.x())
+                     .arg(rc.y())
+                     .arg(rc.width())
+                     .arg(rc.height())
+                     .arg(widget->isHidden() ? QStringLiteral(" hidden") : QString())
+                     .arg(widget->isVisible() ? QStringLiteral(" visible") : QString())
+                     .arg(widget->underMouse() ? QStringLiteral(" hovered") : QString())
+                     .arg(widget == drawer->window()->focusWidget() ? QStringLiteral(" focus") : QString());
+    }
+    QStringList tabOrder;
+    QWidget* window = drawer->window();
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain())
+        tabOrder << QString::number(widgets.indexOf(widget));
+    state << QStringLiteral("tab ") + tabOrder.join(QLatin1Char(' '));
+    return state;
+}
+
 } // namespace
 
 class tst_QPlayProgressDrawer : public QObject
@@ -160,12 +228,20 @@ private slots:
     void shouldDrawASectionOverTheDayEndInTwoPieces();
     void shouldSkipOnlySectionsWithoutImage();
     void shouldStretchTheSectionImage();
+    void shouldBlendATranslucentSectionImage();
+    void shouldTakeEachColumnFromTheLastSectionCoveringIt_data();
+    void shouldTakeEachColumnFromTheLastSectionCoveringIt();
+    void shouldDrawOnePixelImagesAsTheirStretchesDo_data();
+    void shouldDrawOnePixelImagesAsTheirStretchesDo();
+    void shouldDrawAOneBitImageAsItsStretchDoes();
     void shouldDrawTheThumb_data();
     void shouldDrawTheThumb();
     void shouldShowTagMarkersInsideTheRange_data();
     void shouldShowTagMarkersInsideTheRange();
     void shouldMakeOneMarkerPerTagTime();
     void shouldRecreateMarkersWhenTheThumbMoves();
+    void shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw_data();
+    void shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw();
     void shouldReplaceTheOptionalButtons_data();
     void shouldReplaceTheOptionalButtons();
     void shouldClearButtonsButKeepSections();
@@ -745,6 +821,141 @@ void tst_QPlayProgressDrawer::shouldStretchTheSectionImage()
     QCOMPARE(KwcTest::boundingRectOf(picture, kOtherSection), QRect(60, 0, 60, 20));
 }
 
+void tst_QPlayProgressDrawer::shouldBlendATranslucentSectionImage()
+{
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60);
+    const QPixmap halfWhite = QPixmap::fromImage(KwcTest::solidImage(QSize(1, 1), QColor(255, 255, 255, 128)));
+    timeline.bar.GetAlarmColorMap()[1] = halfWhite;
+    QCOMPARE(timeline.addLocal(1, QTime(1, 0), QTime(2, 0)), 0);
+    timeline.drawer->BeginToDraw();
+
+    QImage expected(1, 1, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(kProgressBack);
+    QPainter(&expected).drawPixmap(expected.rect(), halfWhite);
+    QCOMPARE(timeline.picture().pixelColor(60, 20), expected.pixelColor(0, 0));
+}
+
+void tst_QPlayProgressDrawer::shouldTakeEachColumnFromTheLastSectionCoveringIt_data()
+{
+    QTest::addColumn<QVector<ColorBlock>>("blocks");  // in the order added
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("columns");             // a colour letter per column, '.' for none
+
+    // Ten columns over the window [0, 100]: a section from s to e covers
+    // columns round(s / 10) to round(e / 10). Type 3 has no colour.
+    QTest::newRow("later over earlier") << QVector<ColorBlock>{{1, 0, 50}, {2, 30, 40}} << 0
+                                        << QStringLiteral("aaabba....");
+    QTest::newRow("long over short") << QVector<ColorBlock>{{2, 30, 40}, {1, 0, 100}} << 0
+                                     << QStringLiteral("aaaaaaaaaa");
+    QTest::newRow("type without colour left out") << QVector<ColorBlock>{{1, 0, 50}, {3, 0, 100}} << 0
+                                                  << QStringLiteral("aaaaaa....");
+    QTest::newRow("over the end of the day") << QVector<ColorBlock>{{2, 86350, 20}} << 0
+                                             << QStringLiteral("bbb.......");
+    QTest::newRow("moved by the offset") << QVector<ColorBlock>{{1, 86390, 86400}, {2, 10, 30}} << -10
+                                         << QStringLiteral("aabbb.....");
+    QTest::newRow("outside the window") << QVector<ColorBlock>{{1, 200, 300}} << 0 << QStringLiteral("..........");
+}
+
+void tst_QPlayProgressDrawer::shouldTakeEachColumnFromTheLastSectionCoveringIt()
+{
+    QFETCH(QVector<ColorBlock>, blocks);
+    QFETCH(int, offset);
+    QFETCH(QString, columns);
+    const std::map<int, QRgb> colors{{1, qRgb(1, 0, 0)}, {2, qRgb(2, 0, 0)}};
+    const QVector<QRgb> result = SectionColumns::columnColors(blocks, colors, offset, 0, 100, 10);
+    QString letters;
+    for (QRgb rgb : result)
+        letters += rgb == SectionColumns::kNoSection ? QLatin1Char('.') : QLatin1Char(char('a' + qRed(rgb) - 1));
+    QCOMPARE(letters, columns);
+}
+
+void tst_QPlayProgressDrawer::shouldDrawOnePixelImagesAsTheirStretchesDo_data()
+{
+    QTest::addColumn<TITLEPOS>("pos");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<bool>("translucent");  // stretched because of a translucent image, else of 2 x 1 images
+
+    const struct
+    {
+        const char* name;
+        TITLEPOS pos;
+        int offset;
+        int start;
+        int stop;
+    } windows[] = {
+        {"whole day, bottom band", TITLE_BOTTOM, 0, 0, 86400},
+        {"whole day, top band", TITLE_TOP, 0, 0, 86400},
+        {"whole day, no band", TITLE_NONE, 0, 0, 86400},
+        {"offset cutting sections at midnight", TITLE_BOTTOM, 5 * 3600 + 1234, 0, 86400},
+        {"negative offset", TITLE_TOP, -7200, 0, 86400},
+        {"narrowest window over the seconds", TITLE_BOTTOM, 0, 42900, 43800},
+        {"window at the day's end", TITLE_TOP, 3600, 80000, 86400},
+        {"zoomed window", TITLE_BOTTOM, 0, 3000, 40000},
+    };
+    for (const auto& window : windows) {
+        for (bool translucent : {false, true}) {
+            QTest::addRow("%s, %s", window.name, translucent ? "translucent image" : "2 x 1 images")
+                << window.pos << window.offset << window.start << window.stop << translucent;
+        }
+    }
+}
+
+// One-pixel images take the per-column pass; any other map takes one
+// stretch per section. Both must give the same picture.
+void tst_QPlayProgressDrawer::shouldDrawOnePixelImagesAsTheirStretchesDo()
+{
+    QFETCH(TITLEPOS, pos);
+    QFETCH(int, offset);
+    QFETCH(int, start);
+    QFETCH(int, stop);
+    QFETCH(bool, translucent);
+    Timeline timeline(pos, pos == TITLE_NONE ? 0 : 18, 960, 60, 10);
+    timeline.drawer->SetPlayProgressTimeOffset(offset);
+    timeline.drawer->SetPlayProgressTimeStart(start);
+    timeline.drawer->SetPlayProgressTimeStop(stop);
+    timeline.drawer->SetPlayProgressTimeBenchmark((start + stop) / 2);
+    addBusyDay(timeline);
+
+    setTypeImages(timeline, QSize(1, 1));
+    timeline.drawer->BeginToDraw();
+    const QImage perColumn = timeline.picture();
+
+    if (translucent)
+        timeline.bar.GetAlarmColorMap()[9] = QPixmap::fromImage(KwcTest::solidImage(QSize(1, 1), QColor(9, 9, 9, 128)));
+    else
+        setTypeImages(timeline, QSize(2, 1));
+    timeline.drawer->BeginToDraw();
+    const QImage stretched = timeline.picture();
+
+    for (const QColor& color : kTypeColors)
+        QVERIFY(KwcTest::countPixels(perColumn, color) > 0);
+    for (int y = 0; y < perColumn.height(); ++y) {
+        for (int x = 0; x < perColumn.width(); ++x) {
+            if (perColumn.pixel(x, y) != stretched.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(x).arg(y)));
+        }
+    }
+}
+
+// A one-bit image is stretched in the painter's pen colour, not its own.
+void tst_QPlayProgressDrawer::shouldDrawAOneBitImageAsItsStretchDoes()
+{
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60);
+    QBitmap bitmap(1, 1);
+    bitmap.fill(Qt::color1);
+    timeline.bar.GetAlarmColorMap()[1] = bitmap;
+    QCOMPARE(timeline.addLocal(1, QTime(1, 0), QTime(2, 0)), 0);
+    timeline.drawer->BeginToDraw();
+    const QImage alone = timeline.picture();
+
+    // A translucent image in the map keeps every section to its stretch.
+    timeline.bar.GetAlarmColorMap()[9] = QPixmap::fromImage(KwcTest::solidImage(QSize(1, 1), QColor(9, 9, 9, 128)));
+    timeline.drawer->BeginToDraw();
+    QCOMPARE(alone, timeline.picture());
+}
+
 void tst_QPlayProgressDrawer::shouldDrawTheThumb_data()
 {
     QTest::addColumn<TITLEPOS>("pos");
@@ -853,6 +1064,133 @@ void tst_QPlayProgressDrawer::shouldRecreateMarkersWhenTheThumbMoves()
     const QList<QPushButton*> markers = timeline.buttons();
     QCOMPARE(markers.size(), 1);
     QCOMPARE(markers.first()->geometry().x(), 80);
+}
+
+void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw_data()
+{
+    QTest::addColumn<QVector<int>>("tagsBefore");
+    QTest::addColumn<QVector<int>>("tagsAfter");
+    QTest::addColumn<QPoint>("windowBefore");  // start, stop
+    QTest::addColumn<QPoint>("windowAfter");
+    QTest::addColumn<bool>("optionalButtons");
+    QTest::addColumn<QPoint>("cursor");        // widget position, null for none
+    QTest::addColumn<bool>("focusMarker");     // a marker has focus before the redraw
+    QTest::addColumn<int>("hostChange");       // after the first pass: 0 none, 1 a widget made in an
+                                               // embedding host, 2 the channel button raised
+    QTest::addColumn<bool>("kept");            // markers of the first pass are moved, not recreated
+    QTest::addColumn<bool>("hovered");         // a marker is under the cursor afterwards
+
+    const QPoint day(0, 86400);
+    const QPoint morning(0, 43200);   // 43200 and later off the range
+    const QPoint none;
+    const QVector<int> three{3600, 43200, 86000};
+    const QVector<int> four{1800, 3600, 43200, 80000};
+    const QVector<int> two{3600, 43200};
+    // Columns: tags before, after; window before, after; optional buttons;
+    // cursor; focus on a marker; host change; kept; hovered.
+    QTest::newRow("thumb step") << three << three << day << day << false << none << false << 0 << true << false;
+    QTest::newRow("zoom hides markers") << four << four << day << morning << false << none << false << 0 << true
+                                        << false;
+    QTest::newRow("zoom shows hidden markers") << four << four << morning << day << false << none << false << 0
+                                               << true << false;
+    QTest::newRow("tag taken off") << QVector<int>{3600, 7200, 43200} << two << day << day << false << none << false
+                                   << 0 << true << false;
+    QTest::newRow("tag added among kept ones") << two << QVector<int>{3600, 7200, 43200} << day << day << false
+                                               << none << false << 0 << false << false;
+    QTest::newRow("list reordered") << QVector<int>{43200, 3600} << two << day << day << false << none << false << 0
+                                    << false << false;
+    QTest::newRow("time listed twice") << QVector<int>{3600, 7200, 3600} << QVector<int>{3600, 7200, 3600} << day
+                                       << morning << false << none << false << 0 << true << false;
+    QTest::newRow("optional buttons") << three << three << day << morning << true << none << false << 0 << true
+                                      << false;
+    // 1800 moves from column 20 to 40 under the cursor, 3600 from 40 away.
+    QTest::newRow("marker moves under the cursor") << four << four << day << morning << false << QPoint(51, 20)
+                                                   << false << 0 << true << true;
+    QTest::newRow("marker stays under the cursor") << three << three << day << day << false << QPoint(51, 20)
+                                                   << false << 0 << true << true;
+    QTest::newRow("marker with focus") << three << three << day << morning << false << none << true << 0 << false
+                                       << false;
+    QTest::newRow("channel button raised") << three << three << day << day << true << none << false << 2 << false
+                                           << false;
+    QTest::newRow("host widget made after the markers") << three << three << day << day << false << none << false
+                                                        << 1 << false << false;
+}
+
+void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw()
+{
+    QFETCH(QVector<int>, tagsBefore);
+    QFETCH(QVector<int>, tagsAfter);
+    QFETCH(QPoint, windowBefore);
+    QFETCH(QPoint, windowAfter);
+    QFETCH(bool, optionalButtons);
+    QFETCH(QPoint, cursor);
+    QFETCH(bool, focusMarker);
+    QFETCH(int, hostChange);
+    QFETCH(bool, kept);
+    QFETCH(bool, hovered);
+    QWidget host;  // outlives the timeline, which deletes the drawer
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60, 10);
+    QPlayProgressDrawer* drawer = timeline.drawer;
+    timeline.bar.SetTagBtnWidth(4);
+    timeline.bar.SetChannelInfoState(optionalButtons);
+    timeline.bar.SetChannelInfoPos(100, 50);
+    timeline.bar.SetVideoTypeBtnState(optionalButtons);
+    timeline.bar.SetVideoTypeBtnPos(300, 30);
+    auto setTags = [&timeline](const QVector<int>& tags) {
+        timeline.bar.GetTagTimeVec().assign(tags.begin(), tags.end());
+    };
+    auto setWindow = [drawer](const QPoint& window) {
+        drawer->SetPlayProgressTimeStart(window.x());
+        drawer->SetPlayProgressTimeStop(window.y());
+    };
+    if (hostChange == 1) {
+        drawer->setParent(&host);
+        host.resize(drawer->size());
+    }
+    drawer->show();
+    drawer->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(drawer->window()));
+    if (!cursor.isNull())
+        QCursor::setPos(drawer->mapToGlobal(cursor));
+
+    setTags(tagsBefore);
+    setWindow(windowBefore);
+    drawer->BeginToDraw();
+    drawer->SetCurPlayTime(43200);
+    drawer->DrawThumb();
+    QCoreApplication::processEvents();
+    QList<QPointer<QPushButton>> firstMarkers;
+    for (QPushButton* button : timeline.buttons()) {
+        if (button != drawer->GetChannelInfoBtn() && button != drawer->GetVideoTypeBtn())
+            firstMarkers.append(button);
+    }
+    if (focusMarker)
+        firstMarkers.first()->setFocus();
+    if (hostChange == 1)
+        (new QPushButton(&host))->show();
+    if (hostChange == 2)
+        drawer->GetChannelInfoBtn()->raise();
+
+    setTags(tagsAfter);
+    setWindow(windowAfter);
+    drawer->DrawThumb();
+    QCoreApplication::processEvents();
+    const QStringList moved = childState(drawer);
+    const QImage movedLook = KwcTest::grabImage(drawer);
+    const bool anyKept = std::any_of(firstMarkers.cbegin(), firstMarkers.cend(),
+                                     [](const QPointer<QPushButton>& marker) { return !marker.isNull(); });
+
+    // The same redraw with every marker made anew.
+    drawer->ClearTagBtn();
+    drawer->DrawThumb();
+    QCoreApplication::processEvents();
+    const QStringList recreated = childState(drawer);
+    QCursor::setPos(QPoint(-1000, -1000));
+
+    QCOMPARE(anyKept, kept);
+    QCOMPARE(moved.filter(QStringLiteral(" hovered")).size(), hovered ? 1 : 0);
+    QCOMPARE(moved, recreated);
+    QCOMPARE(KwcTest::grabImage(drawer), movedLook);
 }
 
 void tst_QPlayProgressDrawer::shouldReplaceTheOptionalButtons_data()

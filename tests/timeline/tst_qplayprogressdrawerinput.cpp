@@ -390,7 +390,8 @@ void tst_QPlayProgressDrawerInput::shouldRedrawMarkersAndThumbForTheNewWindow()
     sendWheel(timeline.drawer, QPoint(490, kRow), 120);
 
     // [450, 85950] on 960 columns: 21600 lands on column 237, 64800 on 723.
-    QVERIFY(!before);
+    // One marker still, at its new place and nowhere else.
+    QCOMPARE(timeline.drawer->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     QPushButton* after = timeline.marker(21600);
     QVERIFY(after);
     QCOMPARE(after->x(), kLeft + 237);
