@@ -183,20 +183,22 @@ QPixmap Driver::pixmap()
 
 QSize Driver::size()
 {
+    // The full 10,000 x 10,000 is rare: a skinned widget fits its images to
+    // it, 400 MB each.
+    if (m_nHugeSizeOneIn > 0 && oneIn(m_nHugeSizeOneIn))
+        return QSize(10000, 10000);
     switch (between(0, 49)) {
     case 0:
-        return QSize(10000, 10000);
     case 1:
     case 2:
-    case 3:
         return QSize(0, 0);
-    case 4:
+    case 3:
         return QSize(10000, between(0, 40));
-    case 5:
+    case 4:
         return QSize(between(0, 40), 10000);
-    case 6:
+    case 5:
         return QSize(-5, -5);
-    case 7:
+    case 6:
         return QSize(1, 1);
     default:
         return QSize(between(0, 900), between(0, 300));
@@ -324,6 +326,9 @@ void Driver::sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pt, Qt:
     const QPointF ptWindow = target.widget->mapTo(target.widget->window(), target.pos);
     const QPointF ptScreen = target.widget->mapToGlobal(target.pos);
     QMouseEvent event(type, target.pos, ptWindow, ptScreen, button, m_buttons, modifiers());
+    note(QStringLiteral("mouse %1 button %2 at (%3, %4) to %5")
+             .arg(int(type)).arg(int(button)).arg(target.pos.x()).arg(target.pos.y())
+             .arg(QLatin1String(target.widget->metaObject()->className())));
     QApplication::sendEvent(target.widget, &event);
 }
 
@@ -365,6 +370,7 @@ void Driver::wheel(QWidget* widget, const QPoint& pt, int nDelta, Qt::Orientatio
     const QPoint ptAngle = orientation == Qt::Vertical ? QPoint(0, nDelta) : QPoint(nDelta, 0);
     QWheelEvent event(target.pos, target.widget->mapToGlobal(target.pos), QPoint(), ptAngle,
                       m_buttons, modifiers(), Qt::NoScrollPhase, false);
+    note(QStringLiteral("wheel %1 at (%2, %3)").arg(nDelta).arg(target.pos.x()).arg(target.pos.y()));
     QApplication::sendEvent(target.widget, &event);
 }
 
@@ -382,6 +388,7 @@ void Driver::key(QWidget* widget, int nKey, Qt::KeyboardModifiers modifiers)
     if (nKey >= 0x20 && nKey <= 0x7E && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
         strText = QChar(nKey);
     QPointer<QWidget> pGuard(pTarget);
+    note(QStringLiteral("key 0x%1 modifiers 0x%2").arg(nKey, 0, 16).arg(int(modifiers), 0, 16));
     QKeyEvent press(QEvent::KeyPress, nKey, modifiers, strText);
     QApplication::sendEvent(pTarget, &press);
     if (!pGuard)
@@ -407,8 +414,10 @@ void Driver::leave(QWidget* widget)
     QApplication::sendEvent(widget, &event);
 }
 
-void Driver::resize(QWidget* widget, const QSize& size)
+void Driver::resize(QWidget* widget, const QSize& szWanted)
 {
+    const QSize size = szWanted.expandedTo(m_szSmallest);
+    note(QStringLiteral("resize to %1 x %2").arg(size.width()).arg(size.height()));
     widget->resize(size);
     // A hidden widget gets its resize event when it is shown; deliver it now,
     // as Qt itself does then.
@@ -421,6 +430,7 @@ void Driver::resize(QWidget* widget, const QSize& size)
 
 void Driver::setVisible(QWidget* widget, bool bVisible)
 {
+    note(bVisible ? QStringLiteral("show") : QStringLiteral("hide"));
     widget->setVisible(bVisible);
 }
 
@@ -449,9 +459,9 @@ void Driver::sendRandomInput(QWidget* widget)
 {
     const QPoint pt = pointNear(widget->rect());
     const int nKind = between(0, 99);
-    if (nKind < 18) {
+    if (nKind < 14) {
         press(widget, pt, mouseButton());
-    } else if (nKind < 34) {
+    } else if (nKind < 26) {
         // Mostly a button that is held, now and then one that is not.
         Qt::MouseButton button = mouseButton();
         for (Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
@@ -459,6 +469,8 @@ void Driver::sendRandomInput(QWidget* widget)
                 button = held;
         }
         release(widget, pt, button);
+    } else if (nKind < 36) {
+        click(widget, pt, mouseButton());
     } else if (nKind < 58) {
         moveTo(widget, pt);
     } else if (nKind < 64) {
@@ -478,8 +490,22 @@ void Driver::sendRandomInput(QWidget* widget)
     } else if (nKind < 97) {
         setVisible(widget, !oneIn(4));
     } else {
-        widget->setEnabled(!oneIn(3));
+        const bool bEnabled = !oneIn(3);
+        note(bEnabled ? QStringLiteral("enable") : QStringLiteral("disable"));
+        widget->setEnabled(bEnabled);
     }
+}
+
+void Driver::note(const QString& strWhat)
+{
+    m_lstRecent << strWhat;
+    if (m_lstRecent.size() > 12)
+        m_lstRecent.removeFirst();
+}
+
+QString Driver::recent() const
+{
+    return m_lstRecent.join(QStringLiteral("; "));
 }
 
 QString Run::exec(int nSteps)
@@ -499,9 +525,11 @@ QString Run::exec(int nSteps)
     };
 
     for (int nStep = 0; nStep < nSteps; ++nStep) {
-        if (!calls.empty() && driver.between(0, 99) < nCallPercent)
-            calls[size_t(driver.between(0, int(calls.size()) - 1))]();
-        else
+        if (!calls.empty() && driver.between(0, 99) < nCallPercent) {
+            const int nCall = driver.between(0, int(calls.size()) - 1);
+            driver.note(QStringLiteral("call %1").arg(nCall));
+            calls[size_t(nCall)]();
+        } else
             driver.sendRandomInput(widget);
         if (nStep % nPaintEvery == 0)
             driver.paint(widget);
@@ -512,11 +540,11 @@ QString Run::exec(int nSteps)
 
         const QString strWarning = firstWarning();
         if (!strWarning.isEmpty())
-            return QStringLiteral("step %1: Qt warned: %2").arg(nStep).arg(strWarning);
+            return QStringLiteral("step %1: Qt warned: %2 (after: %3)").arg(nStep).arg(strWarning, driver.recent());
         if (invariant) {
             const QString strBroken = invariant();
             if (!strBroken.isEmpty())
-                return QStringLiteral("step %1: %2").arg(nStep).arg(strBroken);
+                return QStringLiteral("step %1: %2 (after: %3)").arg(nStep).arg(strBroken, driver.recent());
         }
     }
     driver.releaseAll(widget);

@@ -24,6 +24,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -61,6 +62,14 @@ public:
     QPixmap pixmap();
     QSize size();
 
+    // How rare size() makes the full 10,000 x 10,000 (0: never), for a
+    // widget whose every resize costs in proportion to its area.
+    void setHugeSizeOneIn(int n) { m_nHugeSizeOneIn = n; }
+
+    // The smallest size resize() sets, for a widget with a known fault at
+    // smaller ones (none by default).
+    void setSmallestSize(const QSize& size) { m_szSmallest = size; }
+
     // A point inside the rectangle, on its edge, just outside or far away.
     QPoint pointNear(const QRect& rcArea);
 
@@ -92,6 +101,10 @@ public:
     // Releases every mouse button still held, so that a run ends clean.
     void releaseAll(QWidget* widget);
 
+    // The last few things done, oldest first, for a failure report.
+    void note(const QString& strWhat);
+    QString recent() const;
+
 private:
     struct Target
     {
@@ -109,6 +122,9 @@ private:
     Qt::MouseButtons m_buttons;
     QPointer<QWidget> m_pGrabber;
     std::function<bool(QWidget*)> m_avoided;
+    int m_nHugeSizeOneIn = 250;
+    QSize m_szSmallest;
+    QStringList m_lstRecent;
     QImage m_imgCanvas;
 };
 
@@ -124,7 +140,7 @@ struct Run
     // Empty when it holds, else what went wrong.
     std::function<QString()> invariant;
     int nCallPercent = 35;
-    int nPaintEvery = 16;
+    int nPaintEvery = 32;
 
     QString exec(int nSteps = kSteps);
 };

@@ -1,0 +1,93 @@
+// Random input and host calls on the player button bar, including buttons
+// the host deletes behind its back. Nothing may crash, warn or leak, and a
+// click is reported only with the index of a button that was added.
+#include "MonkeyDriver.h"
+
+#include <KwcTest.h>
+
+#include <buttonbar/QBtnMgr.h>
+#include <skin/PixmapButtonEx.h>
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <vector>
+
+using KwcMonkey::Driver;
+using KwcMonkey::Run;
+
+class tst_MonkeyButtonBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldReportOnlyAddedButtonsUnderRandomInput();
+};
+
+void tst_MonkeyButtonBar::shouldReportOnlyAddedButtonsUnderRandomInput()
+{
+    Driver driver(0x4b570601);
+    QWidget player;
+    player.resize(640, 360);
+    KWC::QBtnMgr bar(&player);
+    bar.resize(640, 24);
+    player.show();
+
+    std::vector<QPointer<QAbstractButton>> vecAdded;
+    QSignalSpy spyClicked(&bar, SIGNAL(OnBtnClicked(int)));
+
+    Run run{driver, &bar, {}, {}};
+    auto& calls = run.calls;
+    calls.push_back([&] {
+        // Kept to a few dozen buttons, as a player bar is.
+        if (vecAdded.size() > 40)
+            return;
+        QAbstractButton* btn = nullptr;
+        if (driver.boolean()) {
+            btn = new QPushButton(driver.text());
+        } else {
+            auto* pixBtn = new KWC::PixmapButtonEx(driver.text(), nullptr);
+            pixBtn->load(driver.pixmap(), driver.pixmap(), driver.pixmap(), driver.pixmap(), driver.pixmap());
+            btn = pixBtn;
+        }
+        btn->resize(driver.between(0, 60), driver.between(0, 40));
+        if (bar.AddBtn(btn) >= 0)
+            vecAdded.push_back(btn);
+    });
+    calls.push_back([&] { bar.AddBtn(nullptr); });
+    calls.push_back([&] {
+        // The host deletes one of its buttons; the bar must skip it.
+        if (!vecAdded.empty())
+            delete vecAdded[size_t(driver.between(0, int(vecAdded.size()) - 1))].data();
+    });
+    // FAULT (button bar, left to its owner): AdjustBtnPos adds the space to
+    // button widths and positions in int ("x -= w + m_nBtnSpace", and
+    // "int(i) * w + m_nBtnSpace" from the left), which overflows for a space
+    // near either end of int: undefined behaviour that UBSan reports. Until
+    // it computes in 64 bits and clamps, the spaces stay within +-100,000.
+    calls.push_back([&] { bar.SetBtnSpace(qBound(-100000, driver.extremeInt(-10, 20), 100000)); });
+    calls.push_back([&] { bar.SetBtnIcon(driver.extremeInt(-1, 45), QIcon(driver.pixmap())); });
+    calls.push_back([&] { bar.ShowBtn(driver.extremeInt(-1, 45), driver.boolean()); });
+    calls.push_back([&] { bar.SetLayout(driver.boolean()); });
+    calls.push_back([&] { bar.SetBtnGroundColor(driver.color()); });
+    calls.push_back([&] { bar.SetPlayerWnd(driver.oneIn(3) ? nullptr : &player); });
+    calls.push_back([&] { bar.SetBtnDlgText(driver.text()); });
+    calls.push_back([&] { bar.EnableModule(); });
+    calls.push_back([&] { bar.DisableModule(); });
+
+    run.invariant = [&]() -> QString {
+        for (const QList<QVariant>& args : qAsConst(spyClicked)) {
+            const int nIndex = args.at(0).toInt();
+            if (nIndex < 0 || size_t(nIndex) >= vecAdded.size())
+                return QStringLiteral("OnBtnClicked(%1) with %2 buttons added").arg(nIndex).arg(vecAdded.size());
+        }
+        spyClicked.clear();
+        return QString();
+    };
+    const QString strFault = run.exec();
+    QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
+}
+
+KWC_TEST_MAIN(tst_MonkeyButtonBar)
+#include "tst_monkey_buttonbar.moc"
