@@ -70,7 +70,7 @@
     <name>QObject</name>
     <message>
         <source>CharacterFont</source>
-        <translatorcomment>Font family of the pixmap buttons: Debian's default sans-serif family.</translatorcomment>
+        <translatorcomment>Font family of the pixmap buttons: Debian&apos;s default sans-serif family.</translatorcomment>
         <translation>DejaVu Sans</translation>
     </message>
 </context>
