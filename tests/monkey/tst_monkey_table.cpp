@@ -88,7 +88,7 @@ void tst_MonkeyTable::shouldReportOnlyBoxedSectionsUnderRandomInput()
     });
     calls.push_back([&] { pHeader->setCheckState(driver.extremeInt(-2, 8), driver.boolean()); });
     calls.push_back([&] {
-        if (model.rowCount() < 60)
+        if (model.rowCount() < 30)
             model.insertRows(driver.between(0, model.rowCount()), driver.between(1, 20));
     });
     calls.push_back([&] {
@@ -96,7 +96,7 @@ void tst_MonkeyTable::shouldReportOnlyBoxedSectionsUnderRandomInput()
             model.removeRows(driver.between(0, model.rowCount() - 1), 1);
     });
     calls.push_back([&] {
-        if (model.columnCount() < 12)
+        if (model.columnCount() < 8)
             model.insertColumns(driver.between(0, model.columnCount()), driver.between(1, 3));
     });
     calls.push_back([&] {

@@ -11,6 +11,7 @@
 #include <widgets/VtLineEditEx.h>
 #include <widgets/VtLineEditWithDirButton.h>
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,9 +37,15 @@ struct Host
 // Calls every line edit gets, whatever its class.
 void addLineEditCalls(Driver& driver, QLineEdit* edit, std::vector<std::function<void()>>& calls)
 {
-    calls.push_back([&driver, edit] { edit->setText(driver.text()); });
-    calls.push_back([&driver, edit] { edit->insert(driver.text()); });
-    calls.push_back([&driver, edit] { edit->setMaxLength(driver.extremeInt(-5, 50)); });
+    // Qt's line control takes a text in quadratic time (it copies the left
+    // part of the text once per character): 100,000 characters cost minutes
+    // under the sanitizers and test nothing of ours, so line edits get at
+    // most 2,000.
+    calls.push_back([&driver, edit] { edit->setText(driver.text().left(2000)); });
+    calls.push_back([&driver, edit] { edit->insert(driver.text().left(2000)); });
+    // Up to Qt's own default of 32,767: with a larger limit every insert
+    // copies the whole growing text character by character.
+    calls.push_back([&driver, edit] { edit->setMaxLength(qMin(driver.extremeInt(-5, 50), 32767)); });
     calls.push_back([&driver, edit] { edit->setReadOnly(driver.oneIn(4)); });
     calls.push_back([&driver, edit] { edit->setCursorPosition(driver.extremeInt()); });
     // Qt's own line control warns about a start outside the text and adds
@@ -52,6 +59,18 @@ void addLineEditCalls(Driver& driver, QLineEdit* edit, std::vector<std::function
         edit->setAlignment(driver.pick({Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter}));
     });
     calls.push_back([edit] { edit->clear(); });
+}
+
+// Pastes go the same quadratic way (see addLineEditCalls): both clipboards,
+// which Ctrl+C and a selection fill, are kept short between steps.
+QString keepClipboardShort()
+{
+    QClipboard* pClipboard = QApplication::clipboard();
+    for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (pClipboard->text(mode).size() > 1000)
+            pClipboard->setText(pClipboard->text(mode).left(1000), mode);
+    }
+    return QString();
 }
 
 // Answers the modal file dialog the folder button opens, from the event
@@ -152,6 +171,7 @@ void tst_MonkeyWidgets::shouldSurviveRandomInputOnMarkedLineEdit()
 
     Run run{driver, &edit, {}, {}};
     addLineEditCalls(driver, &edit, run.calls);
+    run.invariant = keepClipboardShort;
     const QString strFault = run.exec();
     QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
 }
@@ -202,9 +222,10 @@ void tst_MonkeyWidgets::shouldSurviveRandomInputOnLineEditWithFolderButton()
             break;
         }
     });
-    // About one press in fifty of these calls: a dozen dialogs per run.
+    // About one press in 150 of these calls: four dialogs per run, each of
+    // which takes seconds under the sanitizers.
     run.calls.push_back([&] {
-        if (++nFolderCalls % 50 != 0 || !pButton->isVisible() || !edit.isEnabled())
+        if (++nFolderCalls % 150 != 0 || !pButton->isVisible() || !edit.isEnabled())
             return;
         edit.SetDialogType(KWC::DialogType_SelectDirectory);
         edit.SetSelectDirectory(QStringLiteral("Folder"), tmpDir.path(), QFileDialog::ShowDirsOnly);
@@ -220,6 +241,7 @@ void tst_MonkeyWidgets::shouldSurviveRandomInputOnLineEditWithFolderButton()
         ++nDialogs;
     });
     run.invariant = [&]() -> QString {
+        keepClipboardShort();
         if (QApplication::activeModalWidget())
             return QStringLiteral("a file dialog stayed open");
         if (bChosen && edit.text() != strExpected)
@@ -245,6 +267,7 @@ void tst_MonkeyWidgets::shouldSurviveRandomInputOnBaseLineEditAndPushButton()
 
     Run run{driver, &host.window, {}, {}};
     addLineEditCalls(driver, &edit, run.calls);
+    run.invariant = keepClipboardShort;
     run.calls.push_back([&driver, &button] { button.setText(driver.text()); });
     run.calls.push_back([&driver, &button] { button.setCheckable(driver.boolean()); });
     run.calls.push_back([&driver, &button] { button.setIcon(QIcon(driver.pixmap())); });
