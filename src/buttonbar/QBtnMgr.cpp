@@ -3,11 +3,19 @@
 #include "ui_QBtnMgr.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 #include <QPalette>
 
 namespace KWC {
 
 namespace {
+
+// A position the layout computed, held to the widget coordinate range so
+// that extreme spacings place buttons far away instead of wrapping around.
+int toCoordinate(qint64 value)
+{
+    return int(qBound<qint64>(-QWIDGETSIZE_MAX, value, QWIDGETSIZE_MAX));
+}
 
 // The text as the label shows it: whole when it fits, else cut four
 // characters before the first prefix that overflows, followed by "...";
@@ -146,7 +154,9 @@ int QBtnMgr::AddBtn(QAbstractButton* btn)
 void QBtnMgr::AdjustBtnPos()
 {
     const QRect rc = rect();
-    int x = rc.width();
+    // Positions are summed in 64 bits: a host may give any spacing, and an
+    // int sum would overflow (undefined behaviour) for large ones.
+    qint64 x = rc.width();
     int h = 0;
     for (size_t i = 0; i < m_vecBtn.size(); ++i) {
         QAbstractButton* pBtn = m_vecBtn[i];
@@ -156,14 +166,14 @@ void QBtnMgr::AdjustBtnPos()
         h = pBtn->height();
         if (m_bLeftAlign) {
             // The index counts hidden buttons too, so they leave their gap.
-            pBtn->setGeometry(int(i) * w + m_nBtnSpace, 0, w, h);
+            pBtn->setGeometry(toCoordinate(qint64(i) * w + m_nBtnSpace), 0, w, h);
         } else {
-            x -= w + m_nBtnSpace;
-            pBtn->move(x, pBtn->y());
+            x -= qint64(w) + m_nBtnSpace;
+            pBtn->move(toCoordinate(x), pBtn->y());
         }
     }
     if (!m_bLeftAlign && m_pTextLabel)
-        m_pTextLabel->setGeometry(0, 0, x, h);
+        m_pTextLabel->setGeometry(0, 0, toCoordinate(x), h);
     // The bar takes the height of the last visible button, not the tallest.
     resize(rc.width(), h);
 }

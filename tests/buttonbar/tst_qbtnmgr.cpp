@@ -174,6 +174,17 @@ void tst_QBtnMgr::shouldLayOutTheButtons_data()
         << QRect() << 26;
     QTest::newRow("left, no visible button")
         << true << 5 << 300 << vecEqual << QVector<int>{0, 1, 2} << QVector<int>{-1, -1, -1} << QRect() << 0;
+    // Sums past the int range end at the edge of the widget coordinate range.
+    const int nFar = QWIDGETSIZE_MAX;
+    QTest::newRow("right, largest spacing")
+        << false << INT_MAX << 300 << vecEqual << QVector<int>{} << QVector<int>{-nFar, -nFar, -nFar}
+        << QRect(0, 0, 0, 24) << 24;
+    QTest::newRow("left, largest spacing")
+        << true << INT_MAX << 300 << vecEqual << QVector<int>{} << QVector<int>{nFar, nFar, nFar}
+        << QRect() << 24;
+    QTest::newRow("left, smallest spacing")
+        << true << INT_MIN << 300 << vecEqual << QVector<int>{} << QVector<int>{-nFar, -nFar, -nFar}
+        << QRect() << 24;
 }
 
 void tst_QBtnMgr::shouldLayOutTheButtons()

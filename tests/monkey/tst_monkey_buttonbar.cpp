@@ -61,12 +61,7 @@ void tst_MonkeyButtonBar::shouldReportOnlyAddedButtonsUnderRandomInput()
         if (!vecAdded.empty())
             delete vecAdded[size_t(driver.between(0, int(vecAdded.size()) - 1))].data();
     });
-    // FAULT (button bar, left to its owner): AdjustBtnPos adds the space to
-    // button widths and positions in int ("x -= w + m_nBtnSpace", and
-    // "int(i) * w + m_nBtnSpace" from the left), which overflows for a space
-    // near either end of int: undefined behaviour that UBSan reports. Until
-    // it computes in 64 bits and clamps, the spaces stay within +-100,000.
-    calls.push_back([&] { bar.SetBtnSpace(qBound(-100000, driver.extremeInt(-10, 20), 100000)); });
+    calls.push_back([&] { bar.SetBtnSpace(driver.extremeInt(-10, 20)); });
     calls.push_back([&] { bar.SetBtnIcon(driver.extremeInt(-1, 45), QIcon(driver.pixmap())); });
     calls.push_back([&] { bar.ShowBtn(driver.extremeInt(-1, 45), driver.boolean()); });
     calls.push_back([&] { bar.SetLayout(driver.boolean()); });
