@@ -27,6 +27,7 @@ namespace {
 
 const QColor kScaleColor(57, 67, 82, 255);
 
+
 // What QWidget gives a new child; a marker never shown keeps it.
 const QRect kNewChildGeometry(0, 0, 100, 30);
 
@@ -320,6 +321,8 @@ void QPlayProgressDrawer::DrawBtn()
     int nPixMapHeight = 0;
     m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
     m_pixmap = QPixmap(nPixMapWidth, nPixMapHeight);
+    // No painter is on the new picture, so its image is not copied here.
+    m_nPictureRows = m_pixmap.isNull() || m_pixmap.toImage().isNull() ? 0 : m_pixmap.height();
 
     // Both buttons stand over the progress area, in widget coordinates.
     const qint64 nTitleHeight = m_pOwner->GetTitleHeight();
@@ -347,7 +350,8 @@ void QPlayProgressDrawer::DrawVideoTypeBtn(QRect& rc)
 {
     delete m_pVideoTypeBtn;
     m_pVideoTypeBtn = new QPushButton(this);
-    m_pVideoTypeBtn->setGeometry(rc.left(), rc.top(), rc.width(), rc.height());
+    // The inclusive rectangle is one row taller than the band it covers.
+    m_pVideoTypeBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pVideoTypeBtn->show();
 }
 
@@ -355,7 +359,7 @@ void QPlayProgressDrawer::DrawChannelInfoBtn(QRect& rc, QString strText)
 {
     delete m_pChannelInfoBtn;
     m_pChannelInfoBtn = new QPushButton(strText, this);
-    m_pChannelInfoBtn->setGeometry(rc.left(), rc.top(), rc.width(), rc.height());
+    m_pChannelInfoBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pChannelInfoBtn->show();
 }
 
@@ -564,8 +568,9 @@ bool QPlayProgressDrawer::GetTagBtnRect(unsigned int nTime, QRect& rc)
     const qint64 nLeft = m_pOwner->GetProgressBarLeft();
     if (pt.x() <= nLeft || pt.x() >= nLeft + m_pOwner->GetProgressBarWidth())
         return false;
-    rc = QRect(toCoord(pt.x()), toCoord(pt.y()), toCoord(m_pOwner->GetTagBtnWidth()),
-               toCoord(qint64(m_pixmap.height()) - m_pOwner->GetTitleHeight()));
+    rc = boundedButtonRect(QRect(toCoord(pt.x()), toCoord(pt.y()), toCoord(m_pOwner->GetTagBtnWidth()),
+                                 toCoord(qint64(m_pixmap.height()) - m_pOwner->GetTitleHeight())),
+                           m_nPictureRows);
     return true;
 }
 

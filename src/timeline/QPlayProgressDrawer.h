@@ -145,6 +145,9 @@ private:
     std::map<unsigned int, QPushButton*> m_mapTagBtn;
     QPlayProgressBar* m_pOwner;
     bool m_bPlayVideo;
+    // Rows the picture really has: one too large to be made reports its
+    // requested size all the same. Child buttons are never taller.
+    int m_nPictureRows = 0;
 };
 
 } // namespace KWC

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QTime>
 
@@ -65,6 +66,18 @@ constexpr qint64 kCoordLimit = qint64(1) << 24;
 inline int toCoord(qint64 value)
 {
     return int(qBound(-kCoordLimit, value, kCoordLimit));
+}
+
+// Qt's raster engine paints nothing beyond 32767 pixels, and a style may
+// cache a push button's whole face in one image of its size: a child button
+// of the timeline is never wider than that, nor taller than maxHeight (what
+// the picture it stands on allows), however large the settings are.
+constexpr int kMaxButtonExtent = 32767;
+
+inline QRect boundedButtonRect(const QRect& rc, qint64 maxHeight)
+{
+    return QRect(rc.left(), rc.top(), qMin(rc.width(), kMaxButtonExtent),
+                 int(qMin<qint64>(rc.height(), qMax<qint64>(maxHeight, 0))));
 }
 
 inline double windowLength(int start, int stop)

@@ -61,18 +61,15 @@ QString windowFault(const Window& window)
     return QString();
 }
 
-// FAULT (timeline, left to its owner): the tag markers and the two buttons
-// are sized straight from the bar's settings (tag width, button widths,
-// title height, picture height), up to 16,777,216 pixels, and Qt's Fusion
-// style paints a push button through a cached pixmap of its full size: one
-// marker 16,777,215 pixels wide takes 2.6 GB and 7 s per paint. Until the
-// timeline clips its child buttons to the picture, the settings that size
-// them stay within +-2,000 here.
+// Settings that size the markers and the two buttons. The timeline bounds
+// its buttons (Qt's Fusion style paints a push button through a cached image
+// of its full size), so the ends of int are fair game.
 int buttonExtent(Driver& driver, int nOrdinary)
 {
     switch (driver.between(0, 4)) {
     case 0:
-        return driver.pick({-2000, -1, 0, 1, 2000});
+        return driver.pick({std::numeric_limits<int>::min(), -2000, -1, 0, 1, 2000,
+                            std::numeric_limits<int>::max()});
     case 1:
         return driver.between(-2000, 2000);
     default:
@@ -81,8 +78,8 @@ int buttonExtent(Driver& driver, int nOrdinary)
 }
 
 // Sizes of the picture: the ends of int (which no picture can have), wide
-// and ordinary ones; nothing that would take gigabytes, and (see above) no
-// height beyond 2,000, which also sizes the buttons.
+// and ordinary ones; nothing that would take gigabytes, and no height beyond
+// 2,000, which also bounds the buttons' height.
 QSize pictureSize(Driver& driver)
 {
     const int nIntMin = std::numeric_limits<int>::min();

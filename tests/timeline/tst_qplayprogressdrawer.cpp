@@ -1371,6 +1371,17 @@ void tst_QPlayProgressDrawer::shouldStayDefinedWithExtremeSettings()
     timeline.drawer->BeginToDraw();
     timeline.drawer->SetCurPlayTime(43200);
     timeline.drawer->DrawThumb();
+    // However large the settings, no shown child button is wider than Qt can
+    // paint or taller than the picture (an impossible or negative one is
+    // none) and the row the inclusive button rectangle adds. Hidden markers
+    // keep a new child's geometry.
+    const int nMaxHeight = picture == QSize(960, 60) ? 61 : 1;
+    for (QPushButton* button : timeline.buttons()) {
+        if (button->isHidden())
+            continue;
+        QVERIFY2(button->width() <= 32767, qPrintable(QString::number(button->width())));
+        QVERIFY2(button->height() <= nMaxHeight, qPrintable(QString::number(button->height())));
+    }
     QPoint pt;
     timeline.drawer->GetTagPos(43200, pt);
     sendWheel(timeline.drawer, QPoint(qMax(left, 0), 1), 120);
