@@ -552,4 +552,10 @@ QString Run::exec(int nSteps)
     return firstWarning();
 }
 
+Host::Host()
+{
+    window.resize(400, 300);
+    window.show();
+}
+
 } // namespace KwcMonkey

@@ -145,4 +145,12 @@ struct Run
     QString exec(int nSteps = kSteps);
 };
 
+// A shown window of fixed size that holds the widget under test, so that a
+// 10,000-pixel child never makes a 10,000-pixel window.
+struct Host
+{
+    QWidget window;
+    Host();
+};
+
 } // namespace KwcMonkey

@@ -11,21 +11,10 @@
 #include <limits>
 
 using KwcMonkey::Driver;
+using KwcMonkey::Host;
 using KwcMonkey::Run;
 
 namespace {
-
-// A shown window of fixed size that holds the widget under test, so that a
-// 10,000-pixel child never makes a 10,000-pixel window.
-struct Host
-{
-    QWidget window;
-    Host()
-    {
-        window.resize(400, 300);
-        window.show();
-    }
-};
 
 // Strip files of several sizes and one file that is no image.
 struct StripFiles

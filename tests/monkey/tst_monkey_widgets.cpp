@@ -18,21 +18,10 @@
 #include <QToolButton>
 
 using KwcMonkey::Driver;
+using KwcMonkey::Host;
 using KwcMonkey::Run;
 
 namespace {
-
-// A shown window of fixed size that holds the widget under test, so that a
-// 10,000-pixel child never makes a 10,000-pixel window.
-struct Host
-{
-    QWidget window;
-    Host()
-    {
-        window.resize(400, 300);
-        window.show();
-    }
-};
 
 // Calls every line edit gets, whatever its class.
 void addLineEditCalls(Driver& driver, QLineEdit* edit, std::vector<std::function<void()>>& calls)
