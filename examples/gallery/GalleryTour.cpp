@@ -40,15 +40,6 @@ void click(QWidget* widget, const QPoint& pos)
     QApplication::sendEvent(widget, &release);
 }
 
-QTableWidget* dayTable(KWC::QCalendarCtrl* calendar)
-{
-    for (QTableWidget* table : calendar->findChildren<QTableWidget*>()) {
-        if (table->rowCount() == 6 && table->columnCount() == 7)
-            return table;
-    }
-    return nullptr;
-}
-
 QPoint timelinePoint(TimelineView* timeline, unsigned int secondOfDay)
 {
     QPoint pt(0, 0);
@@ -87,6 +78,15 @@ void GalleryTour::settle(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+QTableWidget* GalleryTour::dayTable(KWC::QCalendarCtrl* calendar)
+{
+    for (QTableWidget* table : calendar->findChildren<QTableWidget*>()) {
+        if (table->rowCount() == 6 && table->columnCount() == 7)
+            return table;
+    }
+    return nullptr;
 }
 
 bool GalleryTour::clickDay(KWC::QCalendarCtrl* calendar, int day)

@@ -36,6 +36,8 @@ public:
     static void settle(int milliseconds);
     // Clicks the cell of a day of the shown month; false when not shown.
     static bool clickDay(KWC::QCalendarCtrl* calendar, int day);
+    // The calendar's 6 x 7 table of day cells.
+    static QTableWidget* dayTable(KWC::QCalendarCtrl* calendar);
 
 private:
     void playDay();

@@ -56,15 +56,6 @@ int colourCount(const QImage& image)
     return colours.size();
 }
 
-QTableWidget* dayTable(KWC::QCalendarCtrl* calendar)
-{
-    for (QTableWidget* table : calendar->findChildren<QTableWidget*>()) {
-        if (table->rowCount() == 6 && table->columnCount() == 7)
-            return table;
-    }
-    return nullptr;
-}
-
 // A second of the day inside a continuous section and clear of every event.
 int quietContinuousSecond(const RecordingLibrary& library, const QDate& day)
 {
@@ -118,7 +109,7 @@ void tst_Gallery::shouldMarkTheDaysWithRecordingsOfTheShownMonth()
     page->calendar()->GetSelDate(&year, &month, &day);
     QCOMPARE(QDate(year, month, day), m_tour->day());
 
-    QTableWidget* table = dayTable(page->calendar());
+    QTableWidget* table = GalleryTour::dayTable(page->calendar());
     QVERIFY(table);
     int marked = 0;
     for (int row = 0; row < table->rowCount(); ++row) {
