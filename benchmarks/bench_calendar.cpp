@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "BenchFloor.h"
+
 #include <memory>
 
 using namespace KWC;
@@ -94,13 +96,7 @@ void BenchCalendar::initTestCase()
 
 void BenchCalendar::floor()
 {
-    QPixmap picture(kCalendarSize);
-    QPixmap target(kCalendarSize);
-    QBENCHMARK {
-        picture.fill(Qt::lightGray);
-        QPainter painter(&target);
-        painter.drawPixmap(0, 0, picture);
-    }
+    KwcBench::measureFloor(kCalendarSize, Qt::lightGray);
 }
 
 void BenchCalendar::monthStep()

@@ -18,6 +18,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include "BenchFloor.h"
+
 #include <memory>
 
 using namespace KWC;
@@ -117,13 +119,7 @@ private slots:
 
 void BenchTimeline::floor()
 {
-    QPixmap picture(kPictureWidth, kPictureHeight);
-    QPixmap target(kPictureWidth, kPictureHeight);
-    QBENCHMARK {
-        picture.fill(QColor(40, 44, 52));
-        QPainter painter(&target);
-        painter.drawPixmap(0, 0, picture);
-    }
+    KwcBench::measureFloor(QSize(kPictureWidth, kPictureHeight), QColor(40, 44, 52));
 }
 
 static void addDays()
