@@ -1,9 +1,10 @@
-// KWC::QCalendarCtrl: a fixed-size (166 x 195) month calendar that marks the
-// days with recordings. The host points it at a skin folder with SetSkinPath,
-// moves it with SetSelDate, and listens to sgnMonthChanged (then clears and
-// sets the new month's marks with ClearHasRecord and SetRecordDate) and to
-// sgnWidgetShow (then reads the clicked day with GetSelDate). The arrows and
-// the year and month buttons step through January 1989 to December 2048.
+/// \class KWC::QCalendarCtrl
+/// KWC::QCalendarCtrl: a fixed-size (166 x 195) month calendar that marks the
+/// days with recordings. The host points it at a skin folder with SetSkinPath,
+/// moves it with SetSelDate, and listens to sgnMonthChanged (then clears and
+/// sets the new month's marks with ClearHasRecord and SetRecordDate) and to
+/// sgnWidgetShow (then reads the clicked day with GetSelDate). The arrows and
+/// the year and month buttons step through January 1989 to December 2048.
 #pragma once
 
 #include "kwc_export.h"
@@ -26,19 +27,39 @@ class KWC_EXPORT QCalendarCtrl : public QWidget
     Q_OBJECT
 
 public:
+    /// Creates the calendar on today's month with today selected; it has no
+    /// images until SetSkinPath().
     explicit QCalendarCtrl(QWidget* parent = nullptr);
+    /// Destroys the calendar and its child widgets.
     virtual ~QCalendarCtrl();
 
+    /// Shows the month of @p year and @p month with @p day selected (a day past
+    /// the month's end selects its last day). Emits sgnMonthChanged() first when
+    /// the month changes. Returns 0.
     int SetSelDate(int year, int month, int day);
-    // Returns -1 and writes nothing when a pointer is null.
+    /// Writes the selected day cell's date and returns 0; writes nothing while
+    /// no day is selected.
+    /// Returns -1 and writes nothing when a pointer is null.
     int GetSelDate(int* year, int* month, int* day);
+    /// Marks (@p hasRecord true, with the skin's "record.png") or unmarks one day
+    /// of the shown month; a date of another month changes nothing. Returns 0.
     int SetRecordDate(int year, int month, int day, bool hasRecord);
+    /// Removes the record marks of the shown grid, except the cell last pressed.
     void ClearHasRecord();
+    /// Loads the skin from folder @p path (UTF-8; null reads as empty): leftbtn.png,
+    /// rightbtn.png (five-state strips), yearbtn.png, monthbtn.png, weekday.png, and
+    /// later record.png. A missing file leaves that part without an image. Returns 0.
     int SetSkinPath(const char* path);
+    /// Number of days of @p month (1..12) of @p year in the Gregorian calendar;
+    /// 0 for an invalid month.
     int GetDaysOfMonth(int year, int month);
 
 signals:
+    /// Emitted when the user clicks a day; GetSelDate() then reports it.
     void sgnWidgetShow();
+    /// Emitted when the shown month changes (arrows, chooser pick, SetSelDate()),
+    /// and on every chooser pick; the new month is already shown. Set its record
+    /// marks here with ClearHasRecord() and SetRecordDate().
     void sgnMonthChanged(int year, int month);
 
 private:
