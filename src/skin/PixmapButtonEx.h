@@ -125,7 +125,11 @@ protected:
     /// Emits sgnMove() while the left button is held.
     void mouseMoveEvent(QMouseEvent* event) override;
     /// Emits sgnEnter() and shows the hover image.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void enterEvent(QEnterEvent* event) override;
+#else
     void enterEvent(QEvent* event) override;
+#endif
     /// Emits sgnLeave() and shows the normal (or highlighted) image.
     void leaveEvent(QEvent* event) override;
     /// Paints the state's image scaled to the button and the caption on it; the

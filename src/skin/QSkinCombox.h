@@ -50,7 +50,11 @@ protected:
     /// Shows the pressed arrow and opens the popup as QComboBox does.
     void mousePressEvent(QMouseEvent* event) override;
     /// Shows the hover arrow.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void enterEvent(QEnterEvent* event) override;
+#else
     void enterEvent(QEvent* event) override;
+#endif
     /// Shows the normal arrow unless the popup is open.
     void leaveEvent(QEvent* event) override;
     /// Paints the face, the text and the state's arrow image; the plain QComboBox

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMutex>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -424,14 +425,25 @@ void tst_QCalendarCtrl::shouldPaintTheDayGridInTheTableColours()
 
     // Two-digit numbers are wider than a cell's text room in the default
     // font; they must still show rather than be elided away (the selected
-    // one in the highlighted-text colour).
+    // one in the highlighted-text colour), with about the ink that Qt gives
+    // the whole number in that font.
+    const auto inkOf = [](const QImage& img) {
+        int nInk = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                nInk += img.pixelColor(x, y).lightness() < 60 || img.pixelColor(x, y).lightness() > 240;
+        return nInk;
+    };
     for (int day = 1; day <= 30; ++day) {
         const QImage imgCell = image.copy(cellRect(cal.days, cellOfDay(cal.days, day)));
-        int nInk = 0;
-        for (int y = 0; y < imgCell.height(); ++y)
-            for (int x = 0; x < imgCell.width(); ++x)
-                nInk += imgCell.pixelColor(x, y).lightness() < 60 || imgCell.pixelColor(x, y).lightness() > 240;
-        QVERIFY2(nInk > 10, qPrintable(QString::number(day)));
+        QImage imgWhole(imgCell.size() * 2, QImage::Format_ARGB32);
+        imgWhole.fill(QColor(197, 202, 211));
+        QPainter painter(&imgWhole);
+        painter.setFont(cal.days->font());
+        painter.setPen(Qt::black);
+        painter.drawText(imgWhole.rect(), Qt::AlignCenter, QString::number(day));
+        painter.end();
+        QVERIFY2(inkOf(imgCell) * 2 > inkOf(imgWhole), qPrintable(QString::number(day)));
     }
 }
 
