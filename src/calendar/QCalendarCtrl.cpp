@@ -82,6 +82,22 @@ bool isMarked(const QModelIndex& index)
     return index.data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
 }
 
+// How many days a key moves the selected day, as in Qt's own calendar;
+// false for a key that moves no day.
+bool dayKeyDistance(int nKey, const QDate& date, bool bRightToLeft, int& nDays)
+{
+    const int nForward = bRightToLeft ? -1 : 1;
+    switch (nKey) {
+    case Qt::Key_Left: nDays = -nForward; return true;
+    case Qt::Key_Right: nDays = nForward; return true;
+    case Qt::Key_Up: nDays = -kDayColumns; return true;
+    case Qt::Key_Down: nDays = kDayColumns; return true;
+    case Qt::Key_Home: nDays = 1 - date.day(); return true;
+    case Qt::Key_End: nDays = date.daysInMonth() - date.day(); return true;
+    default: return false;
+    }
+}
+
 bool isPickKey(int nKey)
 {
     return nKey == Qt::Key_Return || nKey == Qt::Key_Enter;
@@ -406,26 +422,12 @@ bool QCalendarCtrl::handleDayKey(QKeyEvent* event)
     if (event->modifiers() & ~Qt::KeypadModifier)
         return false;
     const QDate dtSelected(m_nYear, m_nMonth, m_nDay);
-    const int nForward = isRightToLeft() ? -1 : 1;
+    int nDays = 0;
+    if (dayKeyDistance(event->key(), dtSelected, isRightToLeft(), nDays)) {
+        moveSelectedDay(stepDay(dtSelected, nDays));
+        return true;
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-        moveSelectedDay(stepDay(dtSelected, -nForward));
-        return true;
-    case Qt::Key_Right:
-        moveSelectedDay(stepDay(dtSelected, nForward));
-        return true;
-    case Qt::Key_Up:
-        moveSelectedDay(stepDay(dtSelected, -kDayColumns));
-        return true;
-    case Qt::Key_Down:
-        moveSelectedDay(stepDay(dtSelected, kDayColumns));
-        return true;
-    case Qt::Key_Home:
-        moveSelectedDay(stepDay(dtSelected, 1 - m_nDay));
-        return true;
-    case Qt::Key_End:
-        moveSelectedDay(stepDay(dtSelected, dtSelected.daysInMonth() - m_nDay));
-        return true;
     case Qt::Key_PageUp:
         stepMonth(-1);
         makeSelectedDayCurrent();
