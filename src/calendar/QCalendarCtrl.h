@@ -4,7 +4,9 @@
 /// moves it with SetSelDate, and listens to sgnMonthChanged (then clears and
 /// sets the new month's marks with ClearHasRecord and SetRecordDate) and to
 /// sgnWidgetShow (then reads the clicked day with GetSelDate). The arrows and
-/// the year and month buttons step through January 1989 to December 2048.
+/// the year and month buttons step through January 1989 to December 2048, and
+/// so do the keys: arrows, Home and End move the day, Page Up and Page Down
+/// the month, Return or Enter picks the day as a click does.
 #pragma once
 
 #include "kwc_export.h"
@@ -13,13 +15,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QAbstractItemModel;
+class QKeyEvent;
 class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
 
 namespace KWC {
 
+class CachedImageFile;
 class PixmapButtonEx;
 
 class KWC_EXPORT QCalendarCtrl : public QWidget
@@ -62,9 +68,28 @@ signals:
     /// marks here with ClearHasRecord() and SetRecordDate().
     void sgnMonthChanged(int year, int month);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // What the area below the top strip shows.
+    enum class Page { Days, Months, Years };
+
     void InitDate();
     void MonthToEnglish(int month, QString& out);
+
+    void stepMonth(int nSteps);
+    void stepArrow(int nSteps);
+    void openChooser(Page ePage);
+    void fillChooser(int nFirst);
+    void showPage(Page ePage);
+    bool handleDayKey(QKeyEvent* event);
+    bool handleChooserKey(QKeyEvent* event);
+    void moveSelectedDay(const QDate& dtTo);
+    void makeSelectedDayCurrent();
+    QString dayAccessibleText(int nCell) const;
+    void updateDayAccessibleText(int nCell);
+    void updateAccessibleNames();
 
 private slots:
     void OnSelectionChanged();
@@ -90,10 +115,12 @@ private:
     int m_nDay;
     int m_nPageLast;
     int m_nPageFirst;
-    bool m_bYearMode;
-    bool m_bMonthMode;
+    Page m_ePage;
     QPixmap m_pixSlices[5];
     QString m_strSkinPath;
+
+    // record.png as last decoded; decoded again only when the file changes.
+    std::unique_ptr<CachedImageFile> m_pRecordFile;
 };
 
 } // namespace KWC
