@@ -69,6 +69,8 @@ signals:
     void sgnMonthChanged(int year, int month);
 
 protected:
+    /// Takes the day grid's and the chooser's keys (day moves, month steps,
+    /// picks) before the tables' own handling.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
