@@ -98,6 +98,30 @@ protected:
     // Keeps an embedded timeline on screen when Escape is pressed.
     void keyPressEvent(QKeyEvent* event) override;
 
+    // Keyboard, focus frame and screen readers: QPlayProgressDrawerKeyboard.cpp.
+    void focusInEvent(QFocusEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+private:
+    friend class QPlayProgressDrawerAccessible;
+
+    void SetUpKeyboard();
+    bool MoveByKey(QKeyEvent* event);
+    bool ZoomByKey(QKeyEvent* event);
+    // One zoom step as a wheel notch at widget x makes it, signal included.
+    void ZoomStep(int steps, int x);
+    // Seconds a Left or Right key moves the play time: one column's worth.
+    int GetKeyStep();
+    // Puts the play time at a display time as a seek does, with its signal.
+    void SeekByKey(unsigned int nTime);
+    // Tells screen readers of a new play time; cheap when it did not change.
+    void NotifyPlayTimeChange();
+    QRect GetProgressAreaRect();
+    void DrawFocusFrame(QPainter& painter);
+
+    unsigned int m_nNotifiedPlayTime = 0xFFFFFFFFu;
+    bool m_bKeyboardFocus = false;
+
 private:
     // Display time at a widget position, the inverse of GetTagPos to within
     // a column; 0xFFFFFFFF while the window or the picture maps nothing.
