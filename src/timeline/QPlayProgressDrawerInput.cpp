@@ -30,10 +30,12 @@ bool inSensitiveArea(const QPoint& pt, bool topBand, int left, int width,
 // One standard notch (120 eighths of a degree, 15 degrees) is one level;
 // smaller deltas truncate to no step at all. The axis with the larger turn
 // counts (y on a tie): tilt wheels, sideways swipes and Alt+wheel, which Qt
-// turns horizontal, zoom as well.
+// turns horizontal, zoom as well. Sizes are compared in 64 bits, where the
+// most negative delta has a magnitude too.
 int wheelSteps(const QPoint& angleDelta)
 {
-    const int nDelta = qAbs(angleDelta.x()) > qAbs(angleDelta.y()) ? angleDelta.x() : angleDelta.y();
+    const bool bHorizontal = qAbs(qint64(angleDelta.x())) > qAbs(qint64(angleDelta.y()));
+    const int nDelta = bHorizontal ? angleDelta.x() : angleDelta.y();
     const int nDegrees = nDelta / 8;
     return nDegrees / 15;
 }

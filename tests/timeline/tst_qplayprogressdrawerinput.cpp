@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 using KWC::QPlayProgressBar;
@@ -396,6 +397,9 @@ void tst_QPlayProgressDrawerInput::shouldReadTheWheelsLargerAxis_data()
     QTest::newRow("y larger, backward") << 4 << QPoint(110, -120) << 1350 << 85050;
     QTest::newRow("a tie reads y") << 4 << QPoint(120, -120) << 1350 << 85050;
     QTest::newRow("sideways half notch: no step") << 0 << QPoint(60, 10) << 0 << 86400;
+    // The most negative delta is the larger: all the way out.
+    QTest::newRow("the most negative sideways delta") << 4 << QPoint(std::numeric_limits<int>::min(), 120)
+                                                      << 0 << 86400;
 }
 
 void tst_QPlayProgressDrawerInput::shouldReadTheWheelsLargerAxis()
