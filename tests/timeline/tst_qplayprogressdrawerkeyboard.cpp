@@ -177,6 +177,13 @@ void tst_QPlayProgressDrawerKeyboard::shouldKeepChildButtonsFromTakingEnter()
     QCOMPARE(accepted.count() + rejected.count(), 0);
     QVERIFY(drawer->isVisible());
     qDeleteAll(spies);
+
+    // Buttons made anew while the timeline is on screen are no different.
+    bar.PaintDrawer();
+    const auto redrawn = drawer->findChildren<QPushButton*>();
+    QCOMPARE(redrawn.size(), 4);
+    for (QPushButton* button : redrawn)
+        QVERIFY(!button->autoDefault());
 }
 
 void tst_QPlayProgressDrawerKeyboard::shouldMoveThePlayTimeByKey_data()
