@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 namespace KWC {
 
 namespace {
@@ -78,14 +80,24 @@ void QPlayProgressDrawer::focusInEvent(QFocusEvent* event)
 }
 
 // A push button in a dialog is auto-default: it takes Enter whenever it has
-// focus and becomes the dialog's default button. The timeline's buttons are
-// markers and captions, not a dialog's answers; every child is polished
-// before it is first shown, which is when it is set.
+// focus and becomes the dialog's default button. The timeline's own buttons
+// are markers and captions, not a dialog's answers; a child is polished
+// before it is first shown, which is when they are set. A button the host
+// adds itself keeps what Qt gives it.
 void QPlayProgressDrawer::childEvent(QChildEvent* event)
 {
     if (event->type() == QEvent::ChildPolished) {
-        if (auto* pButton = qobject_cast<QPushButton*>(event->child()))
+        auto* pButton = qobject_cast<QPushButton*>(event->child());
+        const bool bOwn = pButton
+                          && (pButton == m_pVideoTypeBtn || pButton == m_pChannelInfoBtn
+                              || std::any_of(m_mapTagBtn.cbegin(), m_mapTagBtn.cend(),
+                                             [pButton](const auto& entry) { return entry.second == pButton; }));
+        if (bOwn) {
             pButton->setAutoDefault(false);
+            // A marker made while hidden may have been picked as the default
+            // button when the timeline was shown as a window.
+            pButton->setDefault(false);
+        }
     }
     QDialog::childEvent(event);
 }

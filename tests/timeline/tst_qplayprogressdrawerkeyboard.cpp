@@ -178,12 +178,15 @@ void tst_QPlayProgressDrawerKeyboard::shouldKeepChildButtonsFromTakingEnter()
     QVERIFY(drawer->isVisible());
     qDeleteAll(spies);
 
-    // Buttons made anew while the timeline is on screen are no different.
+    // Buttons made anew while the timeline is on screen are no different; a
+    // button of the host's own stays as Qt makes it.
+    auto* hostButton = new QPushButton(QStringLiteral("OK"), drawer);
+    hostButton->show();
     bar.PaintDrawer();
     const auto redrawn = drawer->findChildren<QPushButton*>();
-    QCOMPARE(redrawn.size(), 4);
+    QCOMPARE(redrawn.size(), 5);
     for (QPushButton* button : redrawn)
-        QVERIFY(!button->autoDefault());
+        QCOMPARE(button->autoDefault(), button == hostButton);
 }
 
 void tst_QPlayProgressDrawerKeyboard::shouldMoveThePlayTimeByKey_data()
