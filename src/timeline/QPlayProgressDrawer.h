@@ -95,7 +95,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Keeps an embedded timeline on screen when Escape is pressed.
+    // Move and zoom keys; an embedded timeline hands Escape and Enter on to
+    // its host, one shown as a window closes on Escape.
     void keyPressEvent(QKeyEvent* event) override;
 
     // Keyboard, focus frame and screen readers: QPlayProgressDrawerKeyboard.cpp.
