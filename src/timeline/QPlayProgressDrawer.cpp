@@ -98,6 +98,7 @@ QPlayProgressDrawer::QPlayProgressDrawer(QWidget* parent)
     , m_pOwner(nullptr)
     , m_bPlayVideo(false)
 {
+    SetUpKeyboard();
 }
 
 QPlayProgressDrawer::~QPlayProgressDrawer()
@@ -165,6 +166,7 @@ int QPlayProgressDrawer::GetPlayProgressTimeOffset()
 void QPlayProgressDrawer::SetCurPlayTime(unsigned int t)
 {
     m_nCurPlayTime = t;
+    NotifyPlayTimeChange();
 }
 
 unsigned int QPlayProgressDrawer::GetCurPlayTime()
@@ -290,17 +292,7 @@ void QPlayProgressDrawer::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.drawPixmap(m_pOwner->GetProgressBarLeft(), 0, m_pixmap);
-}
-
-void QPlayProgressDrawer::keyPressEvent(QKeyEvent* event)
-{
-    // A dialog rejects itself on Escape, which would hide a timeline that the
-    // host has embedded in its window. Let the key go on to the host instead.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    DrawFocusFrame(painter);
 }
 
 unsigned int QPlayProgressDrawer::GetTimeFromPos(QPoint& pt)
