@@ -26,7 +26,7 @@ class KWC_EXPORT QSliderEx : public QSlider
 
 public:
     explicit QSliderEx(QWidget* parent = nullptr);
-    QSliderEx(Qt::Orientation orientation, QWidget* parent);
+    explicit QSliderEx(Qt::Orientation orientation, QWidget* parent = nullptr);
     virtual ~QSliderEx();
 
     void load(const QPixmap& groove, const QPixmap& normal, const QPixmap& hover,

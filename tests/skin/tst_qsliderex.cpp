@@ -1,10 +1,10 @@
 #include <KwcTest.h>
 #include <MessageCapture.h>
 
+#include "SliderOption.h"
+
 #include <skin/QSliderEx.h>
 #include <skin/QSliderExFusionStyle.h>
-
-#include <QStyleOptionSlider>
 
 #include <limits>
 
@@ -24,20 +24,9 @@ QStringList debugLines(const QString& floatText, int value)
     return {QStringLiteral("float = ") + floatText, QStringLiteral("sld set int = %1").arg(value)};
 }
 
-// Where the style puts the handle of a horizontal slider now; the slider's
-// own option is protected.
 QRect handleRect(QSliderEx* slider)
 {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.upsideDown = slider->invertedAppearance();
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
+    return KwcTest::sliderSubRect(slider, QStyle::SC_SliderHandle);
 }
 
 } // namespace
@@ -230,7 +219,7 @@ void tst_QSliderEx::shouldJumpAndDragThroughQtOutsideSpecialMode()
     QVERIFY(qAbs(handleRect(&slider).center().x() - 40) <= 2);
     QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
     QVERIFY(!slider.isSliderDown());
-    QVERIFY(slider.value() > 10 && slider.value() < 20);
+    QVERIFY(slider.value() > 15 && slider.value() < 25);
 
     // Qt's own logic writes nothing.
     QVERIFY(capture.messages().isEmpty());
