@@ -2,9 +2,14 @@
 
 #include "skin/QCmbSizeDelegate.h"
 
+#include <common/StripCutter_p.h>
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QListView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace KWC {
@@ -15,19 +20,13 @@ const int kArrowRightSpace = 8;
 const int kPopupTextMargin = 10;
 const int kStripSlices = 5;
 
-bool isLetThroughKey(int nKey)
+// A key that types text: on a plain QComboBox or its list it would search
+// the items, and Space would open the list. Navigation, Tab, Escape, F4 and
+// Alt+Up/Down type nothing and keep their Qt meaning.
+bool isTypingKey(const QKeyEvent* pEvent)
 {
-    switch (nKey) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return false;
-    }
+    const QString strText = pEvent->text();
+    return !strText.isEmpty() && strText.at(0).isPrint();
 }
 
 } // namespace
@@ -42,6 +41,10 @@ QSkinCombox::QSkinCombox(QWidget* parent)
     installEventFilter(this);
     // Parented to the box so that it goes with it.
     setItemDelegate(new QCmbSizeDelegate(this));
+    // Every row is as high as the delegate makes it, so the list need not
+    // measure all of them at each popup.
+    if (auto* pList = qobject_cast<QListView*>(view()))
+        pList->setUniformItemSizes(true);
 }
 
 QSkinCombox::~QSkinCombox() = default;
@@ -55,12 +58,9 @@ void QSkinCombox::SetCmbBtnImgFromOnePix(const QPixmap& strip)
 {
     if (strip.isNull())
         return;
-    const int nSliceWidth = strip.width() / kStripSlices;
-    const int nHeight = strip.height();
-    m_pixBtnNormal = strip.copy(0, 0, nSliceWidth, nHeight);
-    m_pixBtnHover = strip.copy(nSliceWidth, 0, nSliceWidth, nHeight);
-    m_pixBtnPressed = strip.copy(nSliceWidth * 2, 0, nSliceWidth, nHeight);
-    m_pixBtnDisabled = strip.copy(nSliceWidth * 3, 0, nSliceWidth, nHeight);
+    // The fifth slice, the highlighted look, has no use on a combo box.
+    const QVector<QPixmap> vecSlices = cutStrip(strip, kStripSlices, LeftoverColumns::Dropped);
+    SetCmbBtnImgFromDivPix(vecSlices[0], vecSlices[1], vecSlices[2], vecSlices[3]);
 }
 
 void QSkinCombox::SetCmbBtnImgFromDivPix(const QPixmap& normal, const QPixmap& hover,
@@ -84,8 +84,10 @@ void QSkinCombox::SetTextColor(const QColor& color)
 
 bool QSkinCombox::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == view() || watched == this) && event->type() == QEvent::KeyPress)
-        return !isLetThroughKey(static_cast<QKeyEvent*>(event)->key());
+    // An editable box is typed into, so every key belongs to its line edit.
+    if ((watched == view() || watched == this) && event->type() == QEvent::KeyPress
+        && !isEditable())
+        return isTypingKey(static_cast<QKeyEvent*>(event));
     return QObject::eventFilter(watched, event);
 }
 
@@ -219,7 +221,27 @@ int QSkinCombox::popupWidth(bool* pbWidened) const
     // new widget's default width; its size hint is the width it will get.
     if (*pbWidened && bScrollBar)
         nWidth += view()->verticalScrollBar()->sizeHint().width();
+    // As QComboBox keeps its popup on screen: one very long item must not
+    // ask for a list (and a backing store) wider than the screen.
+    if (*pbWidened) {
+        if (const QScreen* pScreen = screen()) {
+            const int nMost = pScreen->availableGeometry().width() - popupFrameWidth();
+            nWidth = qMin(nWidth, qMax(width(), nMost));
+        }
+    }
     return nWidth;
+}
+
+int QSkinCombox::popupFrameWidth() const
+{
+    // The list's popup frames it; its contents margins hold the frame.
+    const QWidget* pContainer = view()->parentWidget();
+    if (!pContainer)
+        return 0;
+    QMargins margins = pContainer->contentsMargins();
+    if (const QLayout* pLayout = pContainer->layout())
+        margins += pLayout->contentsMargins();
+    return margins.left() + margins.right();
 }
 
 int QSkinCombox::itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const

@@ -51,6 +51,7 @@ private:
     QRect arrowRect(const QSize& szArrow) const;
     bool popupWindowActive() const;
     int popupWidth(bool* pbWidened) const;
+    int popupFrameWidth() const;
     int itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const;
 
     int m_nState;

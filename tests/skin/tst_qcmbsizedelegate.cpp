@@ -60,6 +60,7 @@ private slots:
     void shouldMeasureAgainWhatChangedSinceTheLastTime_data();
     void shouldMeasureAgainWhatChangedSinceTheLastTime();
     void shouldForgetAViewWithIt();
+    void shouldLeaveTheViewItPaintsAlone();
 };
 
 void tst_QCmbSizeDelegate::shouldKeepItsParent()
@@ -213,6 +214,38 @@ void tst_QCmbSizeDelegate::shouldForgetAViewWithIt()
         QCOMPARE(nAfter, plain.sizeHint(view->viewOptions(), index).width());
         QVERIFY(nAfter > nBefore);
     }
+}
+
+// Qt's editor handling takes any object a delegate filters for an editor:
+// keys and focus on the list must not make the delegate close or commit it.
+void tst_QCmbSizeDelegate::shouldLeaveTheViewItPaintsAlone()
+{
+    QWidget window;
+    auto* view = new ListView;
+    view->setParent(&window);
+    auto* other = new QListView(&window);
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("channel 1")));
+    model.appendRow(new QStandardItem(QStringLiteral("channel 2")));
+    view->setModel(&model);
+    QCmbSizeDelegate delegate(nullptr);
+    view->setItemDelegate(&delegate);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(view->sizeHintForIndex(model.index(0, 0)).height(), 20);
+
+    int closed = 0;
+    int committed = 0;
+    connect(&delegate, &QAbstractItemDelegate::closeEditor, this, [&closed]() { ++closed; });
+    connect(&delegate, &QAbstractItemDelegate::commitData, this, [&committed]() { ++committed; });
+    view->setFocus();
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab})
+        QTest::keyClick(view, key);
+    other->setFocus();
+    QVERIFY(!view->hasFocus());
+    QCOMPARE(closed, 0);
+    QCOMPARE(committed, 0);
 }
 
 KWC_TEST_MAIN(tst_QCmbSizeDelegate)
