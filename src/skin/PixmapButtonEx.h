@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <array>
+
 class QEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -87,12 +89,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class PixmapButtonAccessible;
+
+    // The images of one set in strip order (normal, hover, pressed,
+    // disabled, highlighted).
+    using ImageSet = std::array<QPixmap*, 5>;
+
     void doPaintExtendImag(QPixmap& image);
+    ImageSet checkedSet();
+    ImageSet uncheckedSet();
+    void loadStrip(const QString& strip, const ImageSet& images);
+    void loadChecked(int nSlice, const QPixmap& image);
     void setState(int state);
-    const QPixmap& currentImage() const;
+    int currentSlice() const;
+    const QPixmap& paintedImage();
     QColor captionColor() const;
     QRectF captionBox(const QString& title) const;
-    void adaptImage(QPixmap& image, const QPixmap& loaded, int change);
+    void notifyAccessibleState(bool bChecked, bool bSelected);
 
     QPixmap m_pixHover;
     QPixmap m_pixPressed;
@@ -100,7 +113,7 @@ private:
     QPixmap m_pixDisabled;
     QPixmap m_pixHighLight;
     Alignment m_eAlignment = AlignCenter;
-    int m_nState = 2; // 0 hover, 1 pressed, 2 normal, 4 highlighted
+    int m_nState = 2; // see ButtonState in SkinStates_p.h
     bool m_bHighLight = false;
     bool m_bHighIgnorChangeBk = true;
     QColor m_clrText = Qt::black;
@@ -113,13 +126,13 @@ private:
     QPixmap m_pixUnchkHighLight;
     bool m_bChecked = true;
 
-    // The checked set as loaded. Every resize fits the images above from
-    // these, so a shrink followed by a grow still has the borders to keep.
-    QPixmap m_pixLoadedHover;
-    QPixmap m_pixLoadedPressed;
-    QPixmap m_pixLoadedNormal;
-    QPixmap m_pixLoadedDisabled;
-    QPixmap m_pixLoadedHighLight;
+    // The checked set as loaded, in strip order. The images above are
+    // fitted from these, so a shrink followed by a grow still has the
+    // borders to keep.
+    std::array<QPixmap, 5> m_arrPixLoaded;
+    // How each image of the checked set is still to be fitted to the
+    // widget's size, done when it is first painted at that size.
+    std::array<int, 5> m_arrPendingFit{};
 };
 
 } // namespace KWC

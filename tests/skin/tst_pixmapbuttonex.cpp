@@ -6,7 +6,15 @@
 
 #include <QEnterEvent>
 #include <QFile>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -178,6 +186,7 @@ private slots:
     void shouldKeepTheImagesOnAnEmptyOrUnreadablePath_data();
     void shouldKeepTheImagesOnAnEmptyOrUnreadablePath();
     void shouldLoadEachNamedFileOfTheFivePathLoad();
+    void shouldReadEachFileOncePerLoad();
     void shouldKeepTheHighLightImageOnlyInTheFourImageLoad();
     void shouldSwitchToTheUncheckedSetOnlyOnceItHasANormalImage();
 
@@ -198,6 +207,9 @@ private slots:
     void shouldEmitMoveOnlyWhileTheLeftButtonIsHeld();
     void shouldEmitEnterAndLeaveWhateverTheState_data();
     void shouldEmitEnterAndLeaveWhateverTheState();
+    void shouldSurviveBeingDeletedFromItsOwnSignal_data();
+    void shouldSurviveBeingDeletedFromItsOwnSignal();
+    void shouldTellAssistiveToolsItsCaptionAndState();
 
     void shouldStretchKeepingTheBorders_data();
     void shouldStretchKeepingTheBorders();
@@ -379,12 +391,24 @@ void tst_PixmapButtonEx::shouldKeepTheImagesOnAnEmptyOrUnreadablePath_data()
     QVERIFY(garbage.open(QIODevice::WriteOnly));
     garbage.write("not an image");
     garbage.close();
+    // Opening a pipe for reading waits for a writer, unless it is not opened.
+    const QString pipe = m_skin.filePath("pipe.png");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A few bytes that would decode to 40,000 x 40,000 pixels.
+    QFile huge(m_skin.filePath("huge.ppm"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    huge.write("P6\n40000 40000\n255\n");
+    huge.write(QByteArray(300, '\x7f'));
+    huge.close();
 
     for (bool unchecked : { false, true }) {
         const char* loader = unchecked ? "loadUnchk" : "load";
         QTest::addRow("%s, empty path", loader) << unchecked << QString();
         QTest::addRow("%s, missing file", loader) << unchecked << m_skin.filePath("missing.png");
         QTest::addRow("%s, not an image", loader) << unchecked << garbage.fileName();
+        QTest::addRow("%s, a folder", loader) << unchecked << m_skin.path();
+        QTest::addRow("%s, a pipe without writer", loader) << unchecked << pipe;
+        QTest::addRow("%s, a declared size past the bounds", loader) << unchecked << huge.fileName();
     }
 }
 
@@ -446,6 +470,56 @@ void tst_PixmapButtonEx::shouldLoadEachNamedFileOfTheFivePathLoad()
     QCOMPARE(KwcTest::grabImage(&button), KwcTest::grabImage(&plain));
     QVERIFY(drive(button, "highLightOff disable"));
     QCOMPARE(face(), CheckedDisabled);
+}
+
+// Opens of one file, counted by the kernel while `work` runs.
+static int opensDuring(const QString& path, const std::function<void()>& work)
+{
+    const int fd = inotify_init1(IN_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    const int watch = inotify_add_watch(fd, QFile::encodeName(path).constData(), IN_OPEN);
+    work();
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t length = ::read(fd, buffer, sizeof buffer);
+        if (length <= 0)
+            break;
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+            if (event->mask & IN_OPEN)
+                ++opens;
+            offset += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    inotify_rm_watch(fd, watch);
+    ::close(fd);
+    return opens;
+}
+
+void tst_PixmapButtonEx::shouldReadEachFileOncePerLoad()
+{
+    const QString strOne = m_skin.save("one.png", KwcTest::solidImage(QSize(20, 20), CheckedHover));
+    PixmapButtonEx button;
+    const int nOneFile = opensDuring(strOne, [&]() {
+        button.load(strOne, QString(), QString(), QString(), QString());
+    });
+    QVERIFY(nOneFile >= 1);
+
+    // The same file five times over is still one file to read.
+    QCOMPARE(opensDuring(strOne, [&]() { button.load(strOne, strOne, strOne, strOne, strOne); }),
+             nOneFile);
+    button.resize(20, 20);
+    QCOMPARE(KwcTest::grabImage(&button).pixelColor(10, 10), CheckedHover);
+    QCOMPARE(opensDuring(m_strCheckedStrip, [&]() { button.load(m_strCheckedStrip); }), nOneFile);
+    QCOMPARE(opensDuring(m_strCheckedStrip, [&]() { button.loadUnchk(m_strCheckedStrip); }),
+             nOneFile);
+    PixmapButtonEx* built = nullptr;
+    QCOMPARE(opensDuring(m_strCheckedStrip, [&]() {
+        built = new PixmapButtonEx(m_strCheckedStrip, QStringLiteral("Play"), nullptr);
+    }), nOneFile);
+    delete built;
 }
 
 void tst_PixmapButtonEx::shouldKeepTheHighLightImageOnlyInTheFourImageLoad()
@@ -796,6 +870,112 @@ void tst_PixmapButtonEx::shouldEmitEnterAndLeaveWhateverTheState()
     QVERIFY(drive(button, steps));
     QCOMPARE(enterSpy.count(), enters);
     QCOMPARE(leaveSpy.count(), leaves);
+}
+
+void tst_PixmapButtonEx::shouldSurviveBeingDeletedFromItsOwnSignal_data()
+{
+    QTest::addColumn<QString>("signal");   // the one whose receiver deletes the button
+    QTest::addColumn<QString>("steps");    // what the user does
+
+    QTest::newRow("left press") << QStringLiteral("sgnLeftClicked") << QStringLiteral("press");
+    QTest::newRow("middle press") << QStringLiteral("sgnLeftClicked") << QStringLiteral("middlePress");
+    QTest::newRow("right press") << QStringLiteral("sgnRightClicked") << QStringLiteral("rightPress");
+    QTest::newRow("release") << QStringLiteral("sgnReleased") << QStringLiteral("press release");
+    QTest::newRow("drag") << QStringLiteral("sgnMove") << QStringLiteral("press drag");
+    QTest::newRow("enter") << QStringLiteral("sgnEnter") << QStringLiteral("enter");
+    QTest::newRow("leave") << QStringLiteral("sgnLeave") << QStringLiteral("enter leave");
+    QTest::newRow("clicked") << QStringLiteral("clicked") << QStringLiteral("press release");
+}
+
+// Run under the address sanitizer, a use of the freed button fails here.
+void tst_PixmapButtonEx::shouldSurviveBeingDeletedFromItsOwnSignal()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, steps);
+
+    QWidget window;
+    window.resize(100, 60);
+    QPointer<PixmapButtonEx> button = new PixmapButtonEx(QStringLiteral("Play"), &window);
+    button->setGeometry(10, 10, 60, 30);
+    loadSolidSet(*button);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The receiver deletes the button there and then, not later.
+    const auto deleteNow = [&button]() { delete button.data(); };
+    if (signal == QLatin1String("sgnLeftClicked"))
+        connect(button.data(), &PixmapButtonEx::sgnLeftClicked, &window, deleteNow);
+    else if (signal == QLatin1String("sgnRightClicked"))
+        connect(button.data(), &PixmapButtonEx::sgnRightClicked, &window, deleteNow);
+    else if (signal == QLatin1String("sgnReleased"))
+        connect(button.data(), &PixmapButtonEx::sgnReleased, &window, deleteNow);
+    else if (signal == QLatin1String("sgnMove"))
+        connect(button.data(), &PixmapButtonEx::sgnMove, &window, deleteNow);
+    else if (signal == QLatin1String("sgnEnter"))
+        connect(button.data(), &PixmapButtonEx::sgnEnter, &window, deleteNow);
+    else if (signal == QLatin1String("sgnLeave"))
+        connect(button.data(), &PixmapButtonEx::sgnLeave, &window, deleteNow);
+    else
+        connect(button.data(), &QAbstractButton::clicked, &window, deleteNow);
+
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        QVERIFY(button);
+        const QPoint centre = button->rect().center();
+        if (step == QLatin1String("press")) {
+            QTest::mousePress(button.data(), Qt::LeftButton, Qt::NoModifier, centre);
+        } else if (step == QLatin1String("release")) {
+            QTest::mouseRelease(button.data(), Qt::LeftButton, Qt::NoModifier, centre);
+        } else if (step == QLatin1String("drag")) {
+            QMouseEvent move(QEvent::MouseMove, centre + QPoint(1, 0),
+                             button->mapToGlobal(centre + QPoint(1, 0)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(button.data(), &move);
+        } else {
+            QVERIFY(drive(*button, step));
+        }
+    }
+    QVERIFY(button.isNull());
+}
+
+void tst_PixmapButtonEx::shouldTellAssistiveToolsItsCaptionAndState()
+{
+    PixmapButtonEx button(QStringLiteral("&Play"), nullptr);
+    button.resize(40, 20);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Play"));
+    button.setText(QStringLiteral("Stop"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Stop"));
+    button.setAccessibleName(QStringLiteral("Stop playback"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Stop playback"));
+
+    // Without an unchecked set there is nothing to check.
+    QVERIFY(!face->state().checkable);
+    QVERIFY(!face->state().checked);
+    QVERIFY(!face->state().selected);
+    button.loadUnchk(m_strUncheckedStrip);
+    QVERIFY(face->state().checkable);
+    QVERIFY(face->state().checked);
+    button.setChecked(false);
+    QVERIFY(!face->state().checked);
+    QVERIFY(!button.QAbstractButton::isChecked());
+
+    // The highlight marks the button as the chosen one among its peers.
+    button.SetHighLight(true);
+    QVERIFY(face->state().selected);
+    button.SetHighLight(false);
+    QVERIFY(!face->state().selected);
+
+    QAccessibleActionInterface* actions = face->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
+    button.setEnabled(false);
+    QVERIFY(face->state().disabled);
+    QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 void tst_PixmapButtonEx::shouldStretchKeepingTheBorders_data()
