@@ -1,13 +1,18 @@
 #include "skin/QSliderEx.h"
 
+#include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QtDebug>
+#include <QPointer>
 
 #include <limits>
 
 namespace KWC {
 
 namespace {
+
+// On by default, as the lines always were; a host silences them with the
+// logging rule "kwc.slider.debug=false".
+Q_LOGGING_CATEGORY(lcSlider, "kwc.slider")
 
 // The whole width maps onto 0…maximum. The product is formed in 64 bits: in
 // 32 bits a millisecond range on a few hundred pixels already overflows it.
@@ -76,13 +81,16 @@ int QSliderEx::setSpecial(int special)
     return 0;
 }
 
+// valueChanged may reach a receiver that deletes the slider, so nothing of
+// it is touched once a value has been set and the slider is gone.
 void QSliderEx::mousePressEvent(QMouseEvent* event)
 {
     if (!m_nSpecial) {
         QSlider::mousePressEvent(event);
         return;
     }
-    if (setValueFromX(event->pos().x()))
+    const QPointer<QSliderEx> self(this);
+    if (setValueFromX(event->pos().x()) && self)
         m_bDrag = 1;
 }
 
@@ -92,15 +100,19 @@ void QSliderEx::mouseReleaseEvent(QMouseEvent* event)
         QSlider::mouseReleaseEvent(event);
         return;
     }
-    if (setValueFromX(event->pos().x()))
+    const QPointer<QSliderEx> self(this);
+    if (setValueFromX(event->pos().x()) && self)
         m_bDrag = 0;
 }
 
 void QSliderEx::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPointer<QSliderEx> self(this);
     if (!m_nSpecial) {
         QSlider::mouseMoveEvent(event);
         event->accept();
+        if (!self)
+            return;
     }
     if (m_bDrag == 1 && !setValueFromX(event->pos().x()))
         return;
@@ -168,8 +180,8 @@ bool QSliderEx::setValueFromX(int nX)
         return false;
     const float fValue = valueFloatFromX(nX, nWidth, maximum());
     const int nValue = roundHalfDown(fValue);
-    qDebug("float = %f", static_cast<double>(fValue));
-    qDebug("sld set int = %d", nValue);
+    qCDebug(lcSlider, "float = %f", static_cast<double>(fValue));
+    qCDebug(lcSlider, "sld set int = %d", nValue);
     if (value() != nValue)
         setValue(nValue);
     return true;
