@@ -15,8 +15,8 @@ class KWC_EXPORT VtPushButton : public QPushButton
 
 public:
     explicit VtPushButton(QWidget* parent = nullptr);
-    VtPushButton(const QString& text, QWidget* parent);
-    VtPushButton(const QIcon& icon, const QString& text, QWidget* parent);
+    explicit VtPushButton(const QString& text, QWidget* parent = nullptr);
+    VtPushButton(const QIcon& icon, const QString& text, QWidget* parent = nullptr);
     virtual ~VtPushButton();
 
 protected:

@@ -1,6 +1,7 @@
 #include "skin/QSkinCombox.h"
 
 #include "skin/QCmbSizeDelegate.h"
+#include "skin/SkinStates_p.h"
 
 #include <common/StripCutter_p.h>
 
@@ -33,7 +34,7 @@ bool isTypingKey(const QKeyEvent* pEvent)
 
 QSkinCombox::QSkinCombox(QWidget* parent)
     : QComboBox(parent)
-    , m_nState(0)
+    , m_nState(ComboState::Normal)
     , m_clrText(Qt::white)
     , m_nLeftSpace(6)
 {
@@ -93,7 +94,7 @@ bool QSkinCombox::eventFilter(QObject* watched, QEvent* event)
 
 void QSkinCombox::mousePressEvent(QMouseEvent* event)
 {
-    setState(2);
+    setState(ComboState::Pressed);
     QComboBox::mousePressEvent(event);
 }
 
@@ -101,14 +102,14 @@ void QSkinCombox::enterEvent(QEvent* event)
 {
     // While the popup is open the arrow stays pressed.
     if (!popupWindowActive())
-        setState(1);
+        setState(ComboState::Hover);
     QWidget::enterEvent(event);
 }
 
 void QSkinCombox::leaveEvent(QEvent* event)
 {
     if (!popupWindowActive())
-        setState(0);
+        setState(ComboState::Normal);
     QWidget::leaveEvent(event);
 }
 
@@ -133,7 +134,7 @@ void QSkinCombox::paintEvent(QPaintEvent* event)
 
 void QSkinCombox::showPopup()
 {
-    setState(2);
+    setState(ComboState::Pressed);
     bool bWidened = false;
     const int nWidth = popupWidth(&bWidened);
     // A popup whose items all fit keeps the width an earlier one was given.
@@ -144,7 +145,7 @@ void QSkinCombox::showPopup()
 
 void QSkinCombox::hidePopup()
 {
-    setState(0);
+    setState(ComboState::Normal);
     QComboBox::hidePopup();
 }
 
@@ -161,9 +162,9 @@ const QPixmap& QSkinCombox::arrowImage() const
     if (!isEnabled())
         return m_pixBtnDisabled;
     switch (m_nState) {
-    case 1:
+    case ComboState::Hover:
         return m_pixBtnHover;
-    case 2:
+    case ComboState::Pressed:
         return m_pixBtnPressed;
     default:
         return m_pixBtnNormal;

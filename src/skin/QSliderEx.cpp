@@ -1,5 +1,7 @@
 #include "skin/QSliderEx.h"
 
+#include "skin/SkinStates_p.h"
+
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPointer>
@@ -68,11 +70,10 @@ void QSliderEx::load(const QPixmap& groove, const QPixmap& normal, const QPixmap
                      const QPixmap& pressed, const QPixmap& disabled)
 {
     clearResource();
-    m_pGroove = new QPixmap(groove);
-    m_pHandleNormal = new QPixmap(normal);
-    m_pHandleHover = new QPixmap(hover);
-    m_pHandlePressed = new QPixmap(pressed);
-    m_pHandleDisabled = new QPixmap(disabled);
+    const QPixmap* apImages[] = {&groove, &normal, &hover, &pressed, &disabled};
+    const ImageMembers members = imageMembers();
+    for (size_t nImage = 0; nImage < members.size(); ++nImage)
+        *members[nImage] = new QPixmap(*apImages[nImage]);
 }
 
 int QSliderEx::setSpecial(int special)
@@ -127,13 +128,13 @@ QPixmap* QSliderEx::getGroove() const
 QPixmap* QSliderEx::getHandle(int state) const
 {
     switch (state) {
-    case 0:
+    case SliderHandle::Normal:
         return m_pHandleNormal;
-    case 1:
+    case SliderHandle::Hover:
         return m_pHandleHover;
-    case 2:
+    case SliderHandle::Pressed:
         return m_pHandlePressed;
-    case 3:
+    case SliderHandle::Disabled:
         return m_pHandleDisabled;
     default:
         return nullptr;
@@ -156,20 +157,21 @@ int QSliderEx::getHandlePoint(QRect groove, QRect handle) const
 
 void QSliderEx::init()
 {
-    m_pGroove = nullptr;
-    m_pHandleNormal = nullptr;
-    m_pHandleHover = nullptr;
-    m_pHandlePressed = nullptr;
-    m_pHandleDisabled = nullptr;
+    for (QPixmap** ppImage : imageMembers())
+        *ppImage = nullptr;
 }
 
 void QSliderEx::clearResource()
 {
-    for (QPixmap** ppPixmap : {&m_pGroove, &m_pHandleNormal, &m_pHandleHover,
-                               &m_pHandlePressed, &m_pHandleDisabled}) {
-        delete *ppPixmap;
-        *ppPixmap = nullptr;
+    for (QPixmap** ppImage : imageMembers()) {
+        delete *ppImage;
+        *ppImage = nullptr;
     }
+}
+
+QSliderEx::ImageMembers QSliderEx::imageMembers()
+{
+    return {&m_pGroove, &m_pHandleNormal, &m_pHandleHover, &m_pHandlePressed, &m_pHandleDisabled};
 }
 
 bool QSliderEx::setValueFromX(int nX)

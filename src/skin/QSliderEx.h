@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QSlider>
 
+#include <array>
+
 class QMouseEvent;
 
 namespace KWC {
@@ -48,6 +50,9 @@ private:
     // Special mode: sets the value from x; false when x lies outside the
     // widget and nothing was done.
     bool setValueFromX(int nX);
+    // The five image members in declaration order (groove, then handles).
+    using ImageMembers = std::array<QPixmap**, 5>;
+    ImageMembers imageMembers();
 
     int m_bDrag;
     int m_nSpecial;

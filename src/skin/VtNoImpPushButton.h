@@ -15,8 +15,8 @@ class KWC_EXPORT VtNoImpPushButton : public VODAD::VtPushButton
 
 public:
     explicit VtNoImpPushButton(QWidget* parent = nullptr);
-    VtNoImpPushButton(const QString& text, QWidget* parent);
-    VtNoImpPushButton(const QIcon& icon, const QString& text, QWidget* parent);
+    explicit VtNoImpPushButton(const QString& text, QWidget* parent = nullptr);
+    VtNoImpPushButton(const QIcon& icon, const QString& text, QWidget* parent = nullptr);
     virtual ~VtNoImpPushButton();
 };
 

@@ -733,7 +733,8 @@ void tst_PixmapButtonEx::shouldPlaceTheCaptionByAlignment()
     const int W = tw + widthOverCaption;
     const int H = 30;
 
-    // The caption box's corner; C++ division truncates toward zero as required.
+    // The caption box's corner; C++ division truncates toward zero, so a
+    // caption wider than the button starts left of it.
     QPoint ptBox((W - tw) / 2, (H - th) / 2);
     if (alignment == PixmapButtonEx::AlignLeft)
         ptBox.setX(2);
