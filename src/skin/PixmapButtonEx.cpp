@@ -215,7 +215,11 @@ void PixmapButtonEx::mouseMoveEvent(QMouseEvent* event)
     QAbstractButton::mouseMoveEvent(event);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void PixmapButtonEx::enterEvent(QEnterEvent* event)
+#else
 void PixmapButtonEx::enterEvent(QEvent* event)
+#endif
 {
     const QPointer<PixmapButtonEx> self(this);
     emit sgnEnter();
