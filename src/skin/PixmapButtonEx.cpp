@@ -73,12 +73,12 @@ PixmapButtonEx::~PixmapButtonEx() = default;
 
 void PixmapButtonEx::load(const QString& strip)
 {
-    loadStrip(strip, checkedSet());
+    loadStrip(strip, true);
 }
 
 void PixmapButtonEx::loadUnchk(const QString& strip)
 {
-    loadStrip(strip, uncheckedSet());
+    loadStrip(strip, false);
 }
 
 void PixmapButtonEx::load(const QString& normal, const QString& hover, const QString& pressed,
@@ -288,7 +288,7 @@ PixmapButtonEx::ImageSet PixmapButtonEx::uncheckedSet()
             &m_pixUnchkHighLight};
 }
 
-void PixmapButtonEx::loadStrip(const QString& strip, const ImageSet& images)
+void PixmapButtonEx::loadStrip(const QString& strip, bool bCheckedSet)
 {
     // An empty or unreadable path leaves the set as it was.
     if (strip.isEmpty())
@@ -298,12 +298,12 @@ void PixmapButtonEx::loadStrip(const QString& strip, const ImageSet& images)
         return;
     const QVector<QPixmap> vecSlices = cutStrip(pixStrip, StripSlice::Count,
                                                 LeftoverColumns::Dropped);
-    const bool bChecked = images == checkedSet();
+    const ImageSet unchecked = uncheckedSet();
     for (int nSlice = 0; nSlice < StripSlice::Count; ++nSlice) {
-        if (bChecked)
+        if (bCheckedSet)
             loadChecked(nSlice, vecSlices[nSlice]);
         else
-            *images[nSlice] = vecSlices[nSlice];
+            *unchecked[nSlice] = vecSlices[nSlice];
     }
 }
 

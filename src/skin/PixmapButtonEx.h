@@ -5,8 +5,10 @@
 //
 // A host creates it, hands it a five-slice state strip or five images with
 // load()/loadUnchk(), sets the caption with setText() and its colours, and
-// listens to clicked() or to the raw mouse signals below. On every resize the
-// checked set is fitted to the new size, keeping the images' borders intact.
+// listens to clicked() or to the raw mouse signals below. After a resize each
+// image of the checked set is fitted to the new size, keeping its borders
+// intact, when it is first painted. A receiver may delete the button from
+// any of its signals.
 #pragma once
 
 #include "kwc_export.h"
@@ -103,7 +105,7 @@ private:
     void doPaintExtendImag(QPixmap& image);
     ImageSet checkedSet();
     ImageSet uncheckedSet();
-    void loadStrip(const QString& strip, const ImageSet& images);
+    void loadStrip(const QString& strip, bool bCheckedSet);
     void loadChecked(int nSlice, const QPixmap& image);
     void setState(int state);
     int currentSlice() const;

@@ -4,8 +4,10 @@
 // and an arrow-button image near the right edge follows the box's state
 // (normal, hover, pressed or popup open, disabled). Until both the face and
 // the current arrow image are set the box looks like a plain QComboBox. The
-// popup list widens to its longest item, its rows are 20 pixels high, and only
-// the arrow keys, Return and Enter reach the box and its list.
+// popup list widens to its longest item (as far as the screen allows), its
+// rows are 20 pixels high, and keys that type text do not search or open a
+// box that is not editable, nor act in its list; every other key keeps its
+// Qt meaning (Tab, Escape, F4, Alt+Down, the arrows, Return and Enter).
 #pragma once
 
 #include "kwc_export.h"

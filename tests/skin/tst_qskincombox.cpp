@@ -6,10 +6,12 @@
 #include <skin/QSkinCombox.h>
 
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
@@ -169,6 +171,7 @@ private slots:
     void shouldCloseTheListWithoutChoosing();
     void shouldPassTheFocusOnWithTab_data();
     void shouldPassTheFocusOnWithTab();
+    void shouldLetEscapeReachTheDialog();
     void shouldTakeEveryKeyWhileEditable();
     void shouldKeepThePressedArrowWhileThePopupIsOpen();
     void shouldReleaseItsDelegateWithIt();
@@ -653,6 +656,22 @@ void tst_QSkinCombox::shouldPassTheFocusOnWithTab()
     QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), next);
+}
+
+// A closed box does not use Escape; it goes on to the dialog, which closes.
+void tst_QSkinCombox::shouldLetEscapeReachTheDialog()
+{
+    QDialog dialog;
+    auto* box = new QSkinCombox(&dialog);
+    box->addItems({QStringLiteral("apple"), QStringLiteral("banana")});
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 void tst_QSkinCombox::shouldTakeEveryKeyWhileEditable()
