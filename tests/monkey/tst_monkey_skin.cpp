@@ -84,8 +84,9 @@ void tst_MonkeySkin::shouldSurviveRandomInputOnPixmapButton()
     });
     calls.push_back([&] { button.AdapterSizeToPicture(); });
     calls.push_back([&] { button.setCheckable(driver.boolean()); });
-    // Each resize fits five images to the new size: 2 GB at 10,000 x 10,000.
-    // One such resize on purpose, instead of one in 250 random ones.
+    // The image painted after a resize is fitted to the new size: 400 MB at
+    // 10,000 x 10,000. One such resize on purpose, instead of one in 250
+    // random ones.
     driver.setHugeSizeOneIn(0);
     int nFitCalls = 0;
     calls.push_back([&] {
