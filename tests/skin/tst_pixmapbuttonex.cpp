@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -213,6 +214,8 @@ private slots:
 
     void shouldStretchKeepingTheBorders_data();
     void shouldStretchKeepingTheBorders();
+    void shouldStretchAsColumnByColumnDrawingDoes_data();
+    void shouldStretchAsColumnByColumnDrawingDoes();
     void shouldCutFromTheTopLeftWhenNotGrowing_data();
     void shouldCutFromTheTopLeftWhenNotGrowing();
     void shouldAdaptFromTheLoadedImagesAtEveryResize_data();
@@ -1002,6 +1005,7 @@ void tst_PixmapButtonEx::shouldStretchKeepingTheBorders_data()
         << QSize(40, 20) << QSize(30, 40) << QPoint(20, 10) << false;
     QTest::newRow("translucent 40x20 to 100x40")
         << QSize(40, 20) << QSize(100, 40) << QPoint(20, 10) << true;
+
     QTest::newRow("translucent 1x3 to 6x7: empty left part")
         << QSize(1, 3) << QSize(6, 7) << QPoint(0, 1) << true;
     QTest::newRow("translucent 3x1 to 7x6: empty top part")
@@ -1037,6 +1041,68 @@ void tst_PixmapButtonEx::shouldStretchKeepingTheBorders()
     // Every image of the checked set is fitted, not only the one shown.
     QVERIFY(drive(button, "highLightOn"));
     QCOMPARE(KwcTest::grabImage(&button), stretched);
+}
+
+// The stretch as first written: each edge drawn one column or row at a time,
+// the middle filled with a brush of the centre pixel.
+static QPixmap columnByColumnStretch(const QPixmap& image, const QSize& size)
+{
+    const int pw = image.width(), ph = image.height();
+    const int cx = pw / 2, cy = ph / 2, rw = pw - cx, bh = ph - cy;
+    const int dx = size.width() - rw, dy = size.height() - bh;
+    QPixmap output(size);
+    output.fill(Qt::transparent);
+    QPainter painter(&output);
+    const auto piece = [&](int x, int y, const QRect& source) {
+        if (!source.isEmpty())
+            painter.drawPixmap(QPoint(x, y), image, source);
+    };
+    piece(0, 0, QRect(0, 0, cx, cy));
+    piece(dx, 0, QRect(cx, 0, rw, cy));
+    piece(0, dy, QRect(0, cy, cx, bh));
+    piece(dx, dy, QRect(cx, cy, rw, bh));
+    for (int x = cx; x < dx; ++x) {
+        piece(x, 0, QRect(cx, 0, 1, cy));
+        piece(x, dy, QRect(cx, cy, 1, bh));
+    }
+    for (int y = cy; y < dy; ++y) {
+        piece(0, y, QRect(0, cy, cx, 1));
+        piece(dx, y, QRect(cx, cy, rw, 1));
+    }
+    if (dx - cx >= 1 && dy - cy >= 1)
+        painter.fillRect(QRect(cx, cy, dx - cx, dy - cy), QBrush(image.copy(cx, cy, 1, 1)));
+    return output;
+}
+
+void tst_PixmapButtonEx::shouldStretchAsColumnByColumnDrawingDoes_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QSize>("widgetSize");
+
+    QTest::newRow("40x20 to 400x40") << QSize(40, 20) << QSize(400, 40);
+    QTest::newRow("41x21 to 100x40") << QSize(41, 21) << QSize(100, 40);
+    QTest::newRow("40x20 to 100x10: halves drawn over each other") << QSize(40, 20) << QSize(100, 10);
+    QTest::newRow("40x20 to 30x40: halves drawn over each other") << QSize(40, 20) << QSize(30, 40);
+    QTest::newRow("40x20 to 1x41") << QSize(40, 20) << QSize(1, 41);
+    QTest::newRow("1x3 to 6x7") << QSize(1, 3) << QSize(6, 7);
+    QTest::newRow("1x1 to 5x5") << QSize(1, 1) << QSize(5, 5);
+}
+
+// Translucent pixels show any piece drawn twice or composed differently.
+void tst_PixmapButtonEx::shouldStretchAsColumnByColumnDrawingDoes()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(QSize, widgetSize);
+
+    const QPixmap pixImage = QPixmap::fromImage(indexedImage(imageSize, true));
+    PixmapButtonEx button;
+    loadAll(button, pixImage);
+    const QImage stretched = resizedGrab(button, widgetSize);
+
+    // Loaded at the widget's size, the reference is painted one to one.
+    PixmapButtonEx reference;
+    loadAll(reference, columnByColumnStretch(pixImage, widgetSize));
+    QCOMPARE(stretched, resizedGrab(reference, widgetSize));
 }
 
 void tst_PixmapButtonEx::shouldCutFromTheTopLeftWhenNotGrowing_data()
