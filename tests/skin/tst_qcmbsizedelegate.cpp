@@ -18,7 +18,17 @@ namespace {
 class ListView : public QListView
 {
 public:
-    using QListView::viewOptions;
+    // Qt 6 renamed the protected call that gives the view's item option.
+    QStyleOptionViewItem itemOption() const
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return option;
+#else
+        return viewOptions();
+#endif
+    }
 };
 
 // A style whose item text margin is wider than any built-in style's.
@@ -132,7 +142,7 @@ void tst_QCmbSizeDelegate::shouldMeasureAgainWhatChangedSinceTheLastTime()
     window.show();
     const QModelIndex index = model.index(0, 0);
     QStyledItemDelegate plain;
-    auto plainWidth = [&]() { return plain.sizeHint(view->viewOptions(), index).width(); };
+    auto plainWidth = [&]() { return plain.sizeHint(view->itemOption(), index).width(); };
     // A second sheet on a polished widget keeps its style object: only the
     // style-change event tells of it.
     auto setSheet = [&](const QString& sheet) {
@@ -208,10 +218,10 @@ void tst_QCmbSizeDelegate::shouldForgetAViewWithIt()
         view->setStyleSheet(QStringLiteral("QListView::item { padding-left: 1px; }"));
         view->show();
         const int nBefore = view->sizeHintForIndex(index).width();
-        QCOMPARE(nBefore, plain.sizeHint(view->viewOptions(), index).width());
+        QCOMPARE(nBefore, plain.sizeHint(view->itemOption(), index).width());
         view->setStyleSheet(QStringLiteral("QListView::item { padding-left: 40px; }"));
         const int nAfter = view->sizeHintForIndex(index).width();
-        QCOMPARE(nAfter, plain.sizeHint(view->viewOptions(), index).width());
+        QCOMPARE(nAfter, plain.sizeHint(view->itemOption(), index).width());
         QVERIFY(nAfter > nBefore);
     }
 }
