@@ -413,7 +413,7 @@ void tst_QSkinCombox::shouldKeepAWidenedPopupOnTheScreen()
 
     QSkinCombox box;
     box.resize(150, 24);
-    box.addItem(QString(200000, QLatin1Char('m')));
+    box.addItem(QString(1000000, QLatin1Char('m')));
     for (int item = 0; item < shortItems; ++item)
         box.addItem(QStringLiteral("item %1").arg(item));
     box.show();
