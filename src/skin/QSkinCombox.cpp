@@ -210,31 +210,31 @@ int QSkinCombox::popupWidth(bool* pbWidened) const
         m_nTextWidthDpi = logicalDpiY();
     }
     const QFontMetrics fntMetrics = fontMetrics();
-    int nWidth = width();
+    // In 64 bits: texts of millions of characters add up past an int.
+    qint64 nWidth = width();
     *pbWidened = false;
     for (int nIndex = 0; nIndex < count(); ++nIndex) {
         const QString strItem = itemText(nIndex);
         if (strItem.isEmpty())
             continue;
-        const int nTextWidth = itemTextWidth(strItem, fntMetrics) + kPopupTextMargin;
+        const qint64 nTextWidth = qint64(itemTextWidth(strItem, fntMetrics)) + kPopupTextMargin;
         if (nTextWidth > nWidth) {
             nWidth = nTextWidth;
             *pbWidened = true;
         }
     }
+    if (!*pbWidened)
+        return int(nWidth);
     // Before the list has been laid out once, the scroll bar still has a
     // new widget's default width; its size hint is the width it will get.
-    if (*pbWidened && bScrollBar)
+    if (bScrollBar)
         nWidth += view()->verticalScrollBar()->sizeHint().width();
     // As QComboBox keeps its popup on screen: one very long item must not
     // ask for a list (and a backing store) wider than the screen.
-    if (*pbWidened) {
-        if (const QScreen* pScreen = screen()) {
-            const int nMost = pScreen->availableGeometry().width() - popupFrameWidth();
-            nWidth = qMin(nWidth, qMax(width(), nMost));
-        }
-    }
-    return nWidth;
+    qint64 nMost = QWIDGETSIZE_MAX;
+    if (const QScreen* pScreen = screen())
+        nMost = qMax(width(), pScreen->availableGeometry().width() - popupFrameWidth());
+    return int(qMin(nWidth, nMost));
 }
 
 int QSkinCombox::popupFrameWidth() const
