@@ -2,6 +2,7 @@
 
 #include "ui_QNotifyDlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QMetaObject>
@@ -52,12 +53,12 @@ void QNotifyDlg::PushMsg(QString msg)
     if (msg.isEmpty())
         return;
 
+    const size_t nHash = QueuedTexts::hashOf(msg);
     m_mutex.Lock();
-    for (const QString& strQueued : m_lstMsg) {
-        if (strQueued == msg) {
-            m_mutex.Unlock();
-            return;
-        }
+    // The set holds the message on show as well as the waiting ones.
+    if (!m_setQueued.insert(msg, nHash)) {
+        m_mutex.Unlock();
+        return;
     }
     m_lstMsg.push_back(msg);
     if (m_strCurMsg.isEmpty()) {
@@ -86,6 +87,14 @@ void QNotifyDlg::DialogInit()
 
 void QNotifyDlg::OnTimeout()
 {
+    m_mutex.Lock();
+    const QString strCurMsg = m_strCurMsg;
+    m_mutex.Unlock();
+    // The slot is reachable through the meta-object while idle too; a tick
+    // then must not use up the rise, or the label would miss the next text.
+    if (strCurMsg.isEmpty())
+        return;
+
     if (m_bRising) {
         m_nOffset += kStepPx;
         move(m_nPosX, m_nPosY - m_nOffset);
@@ -93,8 +102,10 @@ void QNotifyDlg::OnTimeout()
             m_nHoldTicks = kHoldTicks;
             m_bRising = false;
         }
-        if (m_bTextPending)
-            m_pUi->label->setText(m_strCurMsg);
+        if (m_bTextPending) {
+            m_pUi->label->setText(strCurMsg);
+            Announce();
+        }
         m_bTextPending = false;
     } else if (m_nHoldTicks > 0) {
         --m_nHoldTicks;
@@ -104,10 +115,10 @@ void QNotifyDlg::OnTimeout()
         if (m_nOffset == 0) {
             m_bRising = true;
             m_bTextPending = true;
+            const size_t nHash = QueuedTexts::hashOf(strCurMsg);
             m_mutex.Lock();
-            // The slot is reachable through the meta-object while idle too.
-            if (!m_lstMsg.empty())
-                m_lstMsg.pop_front();
+            m_lstMsg.pop_front();
+            m_setQueued.erase(strCurMsg, nHash);
             if (m_lstMsg.empty()) {
                 // Cleared under the lock: a push from another thread must
                 // either see the popup busy and be shown next, or take it over.
@@ -132,6 +143,34 @@ void QNotifyDlg::StartTicks()
         m_pTimer->start(kTickMs);
         m_nTimerId = m_pTimer->timerId();
     }
+}
+
+void QNotifyDlg::Announce()
+{
+    // The label's accessible name is the message, so a screen reader reads
+    // the text that has just risen.
+    QAccessibleEvent event(m_pUi->label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+size_t QNotifyDlg::QueuedTexts::hashOf(const QString& text)
+{
+    return size_t(qHash(text));
+}
+
+bool QNotifyDlg::QueuedTexts::insert(const QString& text, size_t nHash)
+{
+    return shard(nHash).insert({text, nHash}).second;
+}
+
+void QNotifyDlg::QueuedTexts::erase(const QString& text, size_t nHash)
+{
+    shard(nHash).erase({text, nHash});
+}
+
+QNotifyDlg::QueuedTexts::Shard& QNotifyDlg::QueuedTexts::shard(size_t nHash)
+{
+    return m_arrShards[nHash % kShards];
 }
 
 } // namespace KWC

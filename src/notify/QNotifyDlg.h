@@ -13,7 +13,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <list>
+#include <unordered_set>
 
 class QTimer;
 
@@ -54,7 +57,44 @@ protected:
     vtl::VMutex m_mutex;
 
 private:
+    // The texts of m_lstMsg, for the duplicate check. A text's hash is
+    // worked out before the lock is taken, and the texts are spread over
+    // many small tables, so that a table that grows rehashes only a small
+    // share of a long queue while the lock is held.
+    class QueuedTexts
+    {
+    public:
+        static size_t hashOf(const QString& text);
+        // False when the text is there already.
+        bool insert(const QString& text, size_t nHash);
+        void erase(const QString& text, size_t nHash);
+
+    private:
+        struct Entry
+        {
+            QString strText;
+            size_t nHash;
+            bool operator==(const Entry& other) const
+            {
+                return nHash == other.nHash && strText == other.strText;
+            }
+        };
+        struct EntryHash
+        {
+            size_t operator()(const Entry& entry) const { return entry.nHash; }
+        };
+        using Shard = std::unordered_set<Entry, EntryHash>;
+        static constexpr size_t kShards = 256;
+
+        Shard& shard(size_t nHash);
+
+        std::array<Shard, kShards> m_arrShards;
+    };
+
     void StartTicks();
+    void Announce();
+
+    QueuedTexts m_setQueued;
 };
 
 } // namespace KWC
