@@ -1,3 +1,4 @@
+#include <FileDialogAnswerer.h>
 #include <KwcTest.h>
 #include <Pixels.h>
 
@@ -41,64 +42,6 @@ enum Setup {
     OpenTextsWithDirectoryType  // SetOpenFile, then SetDialogType(directory)
 };
 
-// The state of the modal file dialog as the field opened it.
-struct SeenDialog
-{
-    bool found = false;
-    QWidget* parent = nullptr;
-    bool modal = false;
-    QString title;
-    QString directory;
-    QStringList nameFilters;
-    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
-    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
-    QFileDialog::Options options;
-};
-
-// Answers the next modal file dialog from the event loop that runs it: the
-// way a user would, by choosing a path and pressing the default button, or
-// by cancelling.
-class DialogAnswerer : public QObject
-{
-public:
-    explicit DialogAnswerer(const QString& strChoice) : m_strChoice(strChoice)
-    {
-        QTimer::singleShot(0, this, [this] { answer(); });
-    }
-
-    SeenDialog seen;
-
-private:
-    void answer()
-    {
-        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!pDialog) {
-            // Shown a little later than the click: look again.
-            if (++m_nTries < 200)
-                QTimer::singleShot(5, this, [this] { answer(); });
-            return;
-        }
-        seen.found = true;
-        seen.parent = pDialog->parentWidget();
-        seen.modal = pDialog->isModal();
-        seen.title = pDialog->windowTitle();
-        seen.directory = pDialog->directory().absolutePath();
-        seen.nameFilters = pDialog->nameFilters();
-        seen.acceptMode = pDialog->acceptMode();
-        seen.fileMode = pDialog->fileMode();
-        seen.options = pDialog->options();
-        if (m_strChoice.isEmpty()) {
-            pDialog->reject();
-        } else {
-            pDialog->selectFile(m_strChoice);
-            static_cast<QDialog*>(pDialog)->accept();
-        }
-    }
-
-    QString m_strChoice;
-    int m_nTries = 0;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -120,7 +63,7 @@ private slots:
 
 private:
     // Clicks the folder button while the answerer handles the dialog.
-    SeenDialog clickAndAnswer(KWC::VtLineEditWithDirButton& edit, const QString& strChoice);
+    KwcTest::SeenDialog clickAndAnswer(KWC::VtLineEditWithDirButton& edit, const QString& strChoice);
 
     QTemporaryDir m_dir;
 };
@@ -133,11 +76,13 @@ void tst_VtLineEditWithDirButton::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-SeenDialog tst_VtLineEditWithDirButton::clickAndAnswer(KWC::VtLineEditWithDirButton& edit, const QString& strChoice)
+KwcTest::SeenDialog tst_VtLineEditWithDirButton::clickAndAnswer(KWC::VtLineEditWithDirButton& edit,
+                                                                const QString& strChoice)
 {
-    DialogAnswerer answerer(strChoice);
+    KwcTest::FileDialogAnswerer answerer;
+    answerer.arm(strChoice);
     QTest::mouseClick(buttonOf(edit), Qt::LeftButton);
-    return answerer.seen;
+    return answerer.seen();
 }
 
 void tst_VtLineEditWithDirButton::shouldSetUpTheFolderButtonAndTheMargin()
@@ -312,7 +257,7 @@ void tst_VtLineEditWithDirButton::shouldOpenTheDialogOfItsTypeWithTheStoredTexts
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
 
-    const SeenDialog seen = clickAndAnswer(edit, QString());
+    const KwcTest::SeenDialog seen = clickAndAnswer(edit, QString());
     QVERIFY(seen.found);
     QCOMPARE(seen.parent, &edit);
     QVERIFY(seen.modal);
