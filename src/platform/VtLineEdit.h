@@ -14,7 +14,7 @@ class KWC_EXPORT VtLineEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    explicit VtLineEdit(QWidget* parent);
+    explicit VtLineEdit(QWidget* parent = nullptr);
     virtual ~VtLineEdit();
 };
 

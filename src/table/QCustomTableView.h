@@ -14,7 +14,7 @@ class KWC_EXPORT QCustomTableView : public QTableView
     Q_OBJECT
 
 public:
-    explicit QCustomTableView(QWidget* parent);
+    explicit QCustomTableView(QWidget* parent = nullptr);
     virtual ~QCustomTableView();
 };
 

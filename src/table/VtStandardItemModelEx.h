@@ -19,10 +19,17 @@ class KWC_EXPORT VtStandardItemModelEx : public QStandardItemModel
 
 public:
     explicit VtStandardItemModelEx(bool centerFirstCol = true, QObject* parent = nullptr);
-    VtStandardItemModelEx(int rows, int columns, bool centerFirstCol, QObject* parent);
+    // The parent alone, as for QStandardItemModel: without it a pointer
+    // would be taken for the flag and the model would have no parent.
+    explicit VtStandardItemModelEx(QObject* parent);
+    VtStandardItemModelEx(int rows, int columns, bool centerFirstCol = true, QObject* parent = nullptr);
+    VtStandardItemModelEx(int rows, int columns, QObject* parent);
     virtual ~VtStandardItemModelEx();
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The item's data with the alignment that data() reports, so that views
+    // and proxies copying item data keep the centring.
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override;
 
 private:
     bool m_bCenterFirstCol;

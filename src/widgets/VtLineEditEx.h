@@ -16,7 +16,7 @@ class KWC_EXPORT VtLineEditEx : public VODAD::VtLineEdit
     Q_OBJECT
 
 public:
-    VtLineEditEx(QWidget* parent);
+    explicit VtLineEditEx(QWidget* parent = nullptr);
     virtual ~VtLineEditEx();
 
 protected:

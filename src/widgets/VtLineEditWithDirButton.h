@@ -19,7 +19,9 @@ class QToolButton;
 
 namespace KWC {
 
-enum DialogType_e
+// An int underneath, so that a host may store any int in it; a value not
+// listed opens the file-open dialog.
+enum DialogType_e : int
 {
     DialogType_OpenFile = 0,
     DialogType_SaveFile = 1,
@@ -31,7 +33,7 @@ class KWC_EXPORT VtLineEditWithDirButton : public VODAD::VtLineEdit
     Q_OBJECT
 
 public:
-    VtLineEditWithDirButton(QWidget* parent);
+    explicit VtLineEditWithDirButton(QWidget* parent = nullptr);
     virtual ~VtLineEditWithDirButton();
 
     void SetDialogType(KWC::DialogType_e type);
@@ -41,14 +43,24 @@ public:
 
 protected:
     virtual void resizeEvent(QResizeEvent*) override;
+    // Place the button again when the field's own trailing buttons come,
+    // go, move, show or hide.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onDirButtonClicked();
 
 private:
     // The 21 x 21 square at the right edge of a field rectangle, centred
-    // vertically.
-    static QRect dirButtonRect(const QRect& rcField);
+    // vertically, moved left of nTrailingLeft, the left edge of the field's
+    // own trailing buttons (its clear button, its trailing actions), when
+    // it would cover them.
+    static QRect dirButtonRect(const QRect& rcField, int nTrailingLeft);
+    // The left edge of the field's own visible trailing buttons, or past
+    // the right edge when there are none.
+    int trailingButtonsLeft() const;
+    void placeDirButton();
 
     QToolButton* m_pDirButton;
     KWC::DialogType_e m_eDialogType;
