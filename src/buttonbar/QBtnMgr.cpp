@@ -216,6 +216,8 @@ int QBtnMgr::SetBtnDlgText(QString text)
 {
     if (!m_pTextLabel)
         return -1;
+    // The whole text, which the label may show cut, for screen readers.
+    setAccessibleDescription(text);
     if (text == m_pTextLabel->text())
         return 0;
     const QFontMetrics fntMetrics = m_pTextLabel->fontMetrics();

@@ -4,6 +4,7 @@
 
 #include <buttonbar/QBtnMgr.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -31,6 +32,7 @@ private slots:
     void shouldCutWhereTryingEveryPrefixWould_data();
     void shouldCutWhereTryingEveryPrefixWould();
     void shouldMeasureAgainOnlyForAChangedText();
+    void shouldDescribeItselfWithTheWholeText();
     void shouldShowMarkupAsPlainCharacters();
     void shouldRefuseTheTextWithoutALabel();
     void shouldAddButtonsThatReportTheirIndex();
@@ -468,6 +470,28 @@ void tst_QBtnMgr::shouldMeasureAgainOnlyForAChangedText()
     pLabel->resize(widthOf(fntMetrics, strText, 5), 20);
     QCOMPARE(bar.SetBtnDlgText(strText), 0);
     QCOMPARE(pLabel->text(), strText);
+}
+
+void tst_QBtnMgr::shouldDescribeItselfWithTheWholeText()
+{
+    BarFixture fixture;
+    fixture.show();
+    QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(fixture.bar);
+    QVERIFY(pInterface);
+    QCOMPARE(pInterface->text(QAccessible::Description), QString());
+
+    const QString strLong = QStringLiteral("Channel 4, parking lot: recording since 06:00, motion at 07:12");
+    fixture.label->resize(fixture.label->fontMetrics().boundingRect(strLong.left(10)).width(), 20);
+    QCOMPARE(fixture.bar->SetBtnDlgText(strLong), 0);
+    QVERIFY(fixture.label->text().endsWith(QLatin1String("...")));
+    QCOMPARE(pInterface->text(QAccessible::Description), strLong);
+
+    // The same text again, and then a short one that is shown whole.
+    QCOMPARE(fixture.bar->SetBtnDlgText(strLong), 0);
+    QCOMPARE(pInterface->text(QAccessible::Description), strLong);
+    QCOMPARE(fixture.bar->SetBtnDlgText(QStringLiteral("Ch 4")), 0);
+    QCOMPARE(fixture.label->text(), QStringLiteral("Ch 4"));
+    QCOMPARE(pInterface->text(QAccessible::Description), QStringLiteral("Ch 4"));
 }
 
 void tst_QBtnMgr::shouldShowMarkupAsPlainCharacters()

@@ -1,3 +1,4 @@
+#include <AccessibleEvents.h>
 #include <KwcTest.h>
 
 #include <notify/QNotifyDlg.h>
@@ -170,6 +171,7 @@ private slots:
     void shouldStayIdleWhenTickedWithNothingQueued();
     void shouldShowTheNextMessageAfterStrayTicks_data();
     void shouldShowTheNextMessageAfterStrayTicks();
+    void shouldRaiseAnAlertWithTheTextWhenAMessageRises();
     void shouldQueueEachTextOnceWhenManyThreadsPush();
     void shouldTickFromItsOwnTimer();
     void shouldTakePushesFromAWorkerThreadInOrder_data();
@@ -428,6 +430,32 @@ void tst_QNotifyDlg::shouldShowTheNextMessageAfterStrayTicks()
     recorder.playUntilIdle();
     QCOMPARE(recorder.texts(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     QVERIFY(recorder.allFullSlides());
+}
+
+void tst_QNotifyDlg::shouldRaiseAnAlertWithTheTextWhenAMessageRises()
+{
+    if (!KwcTest::AccessibleEvents::isAvailable())
+        QSKIP("Accessibility events need Qt's private GUI headers at build time");
+    KwcTest::AccessibleEvents events;
+    Probe dlg;
+    dlg.PushMsg(QStringLiteral("disk full"));
+    dlg.PushMsg(QStringLiteral("camera 3 offline"));
+    QVERIFY(events.events(QAccessible::Alert).isEmpty());
+
+    // On the tick that hands the label its text, not before and once.
+    Recorder recorder(dlg);
+    recorder.tick();
+    QCOMPARE(events.events(QAccessible::Alert).size(), 1);
+    for (int i = 1; i < 120; ++i)
+        recorder.tick();
+    QCOMPARE(events.events(QAccessible::Alert).size(), 1);
+    recorder.playUntilIdle();
+
+    const QList<KwcTest::AccessibleEvents::Event> lstAlerts = events.events(QAccessible::Alert);
+    QCOMPARE(lstAlerts.size(), 2);
+    QCOMPARE(lstAlerts.at(0).name, QStringLiteral("disk full"));
+    QCOMPARE(lstAlerts.at(1).name, QStringLiteral("camera 3 offline"));
+    QVERIFY(lstAlerts.at(0).object == dlg.label());
 }
 
 void tst_QNotifyDlg::shouldQueueEachTextOnceWhenManyThreadsPush()
