@@ -2,7 +2,9 @@
 // pushed from 16 threads at once, beside the floor and a plain locked list
 // that appends the same texts without looking for duplicates. A second
 // figure is the slowest tick the GUI thread makes while the flood runs,
-// since a tick waits for the lock that the pushes take.
+// since a tick waits for the lock that the pushes take; beside it, the
+// slowest tick while the same pushes go to other popups, which is what the
+// machine's own scheduling costs a tick.
 #include <notify/QNotifyDlg.h>
 
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include "BenchFloor.h"
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -66,8 +69,11 @@ private slots:
     void pushFlood();
     void peerPushFlood();
     void worstTickDuringFlood();
+    void peerWorstTickBesideFlood();
 
 private:
+    void measureWorstTick(bool bShared);
+
     const std::vector<QStringList> m_vecTexts = floodTexts();
 };
 
@@ -104,11 +110,29 @@ void BenchNotifyFlood::peerPushFlood()
 
 void BenchNotifyFlood::worstTickDuringFlood()
 {
+    measureWorstTick(true);
+}
+
+void BenchNotifyFlood::peerWorstTickBesideFlood()
+{
+    measureWorstTick(false);
+}
+
+void BenchNotifyFlood::measureWorstTick(bool bShared)
+{
     FloodedPopup dlg;
     dlg.PushMsg(QStringLiteral("on show"));
+    std::vector<std::unique_ptr<FloodedPopup>> vecOwn;
+    for (int i = 0; i < kThreads; ++i)
+        vecOwn.emplace_back(new FloodedPopup);
+    std::atomic<int> nNext{0};
     std::atomic<bool> bDone{false};
     std::thread pusher([&] {
-        flood(m_vecTexts, [&dlg](const QString& strText) { dlg.PushMsg(strText); });
+        flood(m_vecTexts, [&](const QString& strText) {
+            // The same pushes, into the ticked popup or each thread's own.
+            thread_local const int nOwn = nNext++ % kThreads;
+            (bShared ? dlg : *vecOwn[size_t(nOwn)]).PushMsg(strText);
+        });
         bDone = true;
     });
     qint64 nWorstNs = 0;
@@ -124,8 +148,9 @@ void BenchNotifyFlood::worstTickDuringFlood()
     // Messages went on show and off again while the flood ran; every text
     // that was not shown yet is still queued, once.
     QVERIFY(nTicks >= 240);
-    QVERIFY(dlg.queued() < kPushes + 1);
-    QVERIFY(dlg.queued() >= kPushes + 1 - nTicks / 120);
+    const int nPushed = bShared ? kPushes + 1 : 1;
+    QVERIFY(dlg.queued() < nPushed);
+    QVERIFY(dlg.queued() >= nPushed - nTicks / 120);
     QTest::setBenchmarkResult(qreal(nWorstNs) / 1e6, QTest::WalltimeMilliseconds);
 }
 

@@ -53,14 +53,17 @@ void QNotifyDlg::PushMsg(QString msg)
     if (msg.isEmpty())
         return;
 
-    const size_t nHash = QueuedTexts::hashOf(msg);
+    // Everything that allocates or hashes is done before the lock is taken,
+    // so that the lock only ever guards a few pointer moves.
+    QueuedTexts::Node node = QueuedTexts::makeNode(msg);
+    std::list<QString> lstNew(1, msg);
     m_mutex.Lock();
     // The set holds the message on show as well as the waiting ones.
-    if (!m_setQueued.insert(msg, nHash)) {
+    if (!m_setQueued.insert(node)) {
         m_mutex.Unlock();
         return;
     }
-    m_lstMsg.push_back(msg);
+    m_lstMsg.splice(m_lstMsg.end(), lstNew);
     if (m_strCurMsg.isEmpty()) {
         m_strCurMsg = msg;
         // Qt starts timers only on their own thread; from elsewhere the start
@@ -115,10 +118,13 @@ void QNotifyDlg::OnTimeout()
         if (m_nOffset == 0) {
             m_bRising = true;
             m_bTextPending = true;
-            const size_t nHash = QueuedTexts::hashOf(strCurMsg);
+            // Freed once the lock is released.
+            const QueuedTexts::Node nodeShown = QueuedTexts::makeNode(strCurMsg);
+            std::list<QString> lstShown;
+            QueuedTexts::Node nodeRemoved;
             m_mutex.Lock();
-            m_lstMsg.pop_front();
-            m_setQueued.erase(strCurMsg, nHash);
+            lstShown.splice(lstShown.end(), m_lstMsg, m_lstMsg.begin());
+            nodeRemoved = m_setQueued.extract(nodeShown);
             if (m_lstMsg.empty()) {
                 // Cleared under the lock: a push from another thread must
                 // either see the popup busy and be shown next, or take it over.
@@ -137,6 +143,31 @@ void QNotifyDlg::OnTimeout()
     }
 }
 
+QNotifyDlg::QueuedTexts::Node QNotifyDlg::QueuedTexts::makeNode(const QString& text)
+{
+    Shard shard;
+    shard.insert({text, size_t(qHash(text))});
+    return shard.extract(shard.begin());
+}
+
+bool QNotifyDlg::QueuedTexts::insert(Node& node)
+{
+    Shard::insert_return_type result = shard(node.value().nHash).insert(std::move(node));
+    if (!result.inserted)
+        node = std::move(result.node);
+    return result.inserted;
+}
+
+QNotifyDlg::QueuedTexts::Node QNotifyDlg::QueuedTexts::extract(const Node& key)
+{
+    return shard(key.value().nHash).extract(key.value());
+}
+
+QNotifyDlg::QueuedTexts::Shard& QNotifyDlg::QueuedTexts::shard(size_t nHash)
+{
+    return m_arrShards[nHash % kShards];
+}
+
 void QNotifyDlg::StartTicks()
 {
     if (m_pTimer && m_nTimerId == 0) {
@@ -151,26 +182,6 @@ void QNotifyDlg::Announce()
     // the text that has just risen.
     QAccessibleEvent event(m_pUi->label, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
-}
-
-size_t QNotifyDlg::QueuedTexts::hashOf(const QString& text)
-{
-    return size_t(qHash(text));
-}
-
-bool QNotifyDlg::QueuedTexts::insert(const QString& text, size_t nHash)
-{
-    return shard(nHash).insert({text, nHash}).second;
-}
-
-void QNotifyDlg::QueuedTexts::erase(const QString& text, size_t nHash)
-{
-    shard(nHash).erase({text, nHash});
-}
-
-QNotifyDlg::QueuedTexts::Shard& QNotifyDlg::QueuedTexts::shard(size_t nHash)
-{
-    return m_arrShards[nHash % kShards];
 }
 
 } // namespace KWC

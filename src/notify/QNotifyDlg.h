@@ -3,7 +3,9 @@
 // edge on a 40 ms tick, holds for two seconds and falls back, then the next
 // queued one follows. The host creates the popup, hands it texts with
 // PushMsg (from any thread) and shows it itself with show(), again after
-// each time the popup has hidden on an empty queue.
+// each time the popup has hidden on an empty queue. A text already queued
+// or on show is not queued again. As each message rises, the popup raises
+// an accessibility alert on the label that shows it.
 #pragma once
 
 #include "kwc_export.h"
@@ -63,13 +65,6 @@ private:
     // share of a long queue while the lock is held.
     class QueuedTexts
     {
-    public:
-        static size_t hashOf(const QString& text);
-        // False when the text is there already.
-        bool insert(const QString& text, size_t nHash);
-        void erase(const QString& text, size_t nHash);
-
-    private:
         struct Entry
         {
             QString strText;
@@ -84,6 +79,20 @@ private:
             size_t operator()(const Entry& entry) const { return entry.nHash; }
         };
         using Shard = std::unordered_set<Entry, EntryHash>;
+
+    public:
+        // A text, hashed and allocated apart from the set; also what a text
+        // is looked up with.
+        using Node = Shard::node_type;
+        static Node makeNode(const QString& text);
+
+        // Takes the node in; when its text is there already, false, and the
+        // node stays the caller's.
+        bool insert(Node& node);
+        // The node of the key's text, empty when it is not there.
+        Node extract(const Node& key);
+
+    private:
         static constexpr size_t kShards = 256;
 
         Shard& shard(size_t nHash);
