@@ -405,6 +405,12 @@ void tst_VtLineEditWithDirButton::shouldKeepTheButtonAndTextClearOfTrailingButto
     for (int i = 0; i < leadingActions; ++i)
         lstActions << edit.addAction(icon, QLineEdit::LeadingPosition);
     edit.setText(QString(80, QLatin1Char('W')));
+    // The clear button fades in with the text; its animation is let finish,
+    // as one still running when the field goes is never freed.
+    for (QWidget* pChild : edit.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pChild->property("opacity").isValid())
+            QTRY_COMPARE(pChild->property("opacity").toReal(), 1.0);
+    }
 
     const QRect rcButton = buttonOf(edit)->geometry();
     QCOMPARE(rcButton.size(), QSize(21, 21));
