@@ -16,7 +16,7 @@ namespace {
 // that extreme spacings place buttons far away instead of wrapping around.
 int toCoordinate(qint64 value)
 {
-    return int(qBound<qint64>(-QWIDGETSIZE_MAX, value, QWIDGETSIZE_MAX));
+    return int(qBound(-qint64(QWIDGETSIZE_MAX), value, qint64(QWIDGETSIZE_MAX)));
 }
 
 // Characters that draw nothing and do not move the pen: after the first of

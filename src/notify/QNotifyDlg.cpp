@@ -4,9 +4,9 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QMetaObject>
 #include <QRect>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -79,8 +79,10 @@ void QNotifyDlg::PushMsg(QString msg)
 void QNotifyDlg::DialogInit()
 {
     // The full desktop, task bars included, so that the slide starts at the
-    // very bottom edge.
-    const QRect rcDesktop = QApplication::desktop()->geometry();
+    // very bottom edge: the rectangle of all screens, as the desktop widget
+    // reports it.
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QRect rcDesktop = pScreen ? pScreen->virtualGeometry() : QRect();
     m_nPosX = rcDesktop.width() - width();
     m_nPosY = rcDesktop.height();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

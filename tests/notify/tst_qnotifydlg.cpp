@@ -4,7 +4,7 @@
 #include <notify/QNotifyDlg.h>
 
 #include <QDeadlineTimer>
-#include <QDesktopWidget>
+#include <QScreen>
 #include <QLabel>
 #include <QTimer>
 #include <QTranslator>
@@ -43,7 +43,7 @@ void showAsHost(QWidget& popup)
 
 QRect desktopRect()
 {
-    return QApplication::desktop()->geometry();
+    return QGuiApplication::primaryScreen()->virtualGeometry();
 }
 
 // How far above the bottom edge the popup stands after each tick of one
