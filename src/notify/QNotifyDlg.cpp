@@ -120,7 +120,8 @@ void QNotifyDlg::OnTimeout()
         if (m_nOffset == 0) {
             m_bRising = true;
             m_bTextPending = true;
-            // Freed once the lock is released.
+            // The shown message's nodes are moved out under the lock and
+            // freed after it, with the key made before it.
             const QueuedTexts::Node nodeShown = QueuedTexts::makeNode(strCurMsg);
             std::list<QString> lstShown;
             QueuedTexts::Node nodeRemoved;
