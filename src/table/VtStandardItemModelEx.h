@@ -34,8 +34,8 @@ public:
     /// Qt::AlignCenter for Qt::TextAlignmentRole (column 0 aside when built so);
     /// every other role as QStandardItemModel stores it.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // The item's data with the alignment that data() reports, so that views
-    // and proxies copying item data keep the centring.
+    /// The item's data with the alignment that data() reports, so that views
+    /// and proxies copying item data keep the centring.
     QMap<int, QVariant> itemData(const QModelIndex& index) const override;
 
 private:

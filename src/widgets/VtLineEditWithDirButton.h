@@ -56,11 +56,13 @@ public:
     void SetSelectDirectory(QString caption, QString dir, QFileDialog::Option option);
 
 protected:
-    /// Keeps the 21 x 21 folder button at the right end, centred vertically.
+    /// Keeps the 21 x 21 folder button at the right end, centred vertically, left
+    /// of the field's own trailing buttons and actions.
     virtual void resizeEvent(QResizeEvent*) override;
-    // Place the button again when the field's own trailing buttons come,
-    // go, move, show or hide.
+    /// Places the folder button again when the field's actions come, go or change.
     bool event(QEvent* event) override;
+    /// Places the folder button again when one of the field's own trailing
+    /// buttons shows, hides, moves or resizes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:

@@ -6,8 +6,9 @@ namespace {
 MessageCapture* g_active = nullptr;
 }
 
-MessageCapture::MessageCapture()
-    : m_outer(g_active)
+MessageCapture::MessageCapture(Mode mode)
+    : m_eMode(mode)
+    , m_outer(g_active)
 {
     g_active = this;
     m_previous = qInstallMessageHandler(&MessageCapture::handler);
@@ -36,12 +37,21 @@ void MessageCapture::clear()
 
 void MessageCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    MessageCapture* capture = g_active;
-    if (!capture)
+    if (g_active)
+        g_active->deliver(type, context, message);
+}
+
+// A nested capture's previous handler is this one again: the message goes
+// on to the outer capture, and from the outermost to the test guard.
+void MessageCapture::deliver(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    m_entries.append({type, message});
+    if (m_eMode == Mode::Swallow)
         return;
-    capture->m_entries.append({type, message});
-    if (capture->m_previous)
-        capture->m_previous(type, context, message);
+    if (m_outer)
+        m_outer->deliver(type, context, message);
+    else if (m_previous)
+        m_previous(type, context, message);
 }
 
 } // namespace KwcTest

@@ -12,7 +12,12 @@ namespace KwcTest {
 class MessageCapture
 {
 public:
-    MessageCapture();
+    // Forwarded messages also reach the handler that was installed before
+    // (the test guard); swallowed ones are only recorded, for a message that
+    // Qt prints an unknown number of times and the test checks itself.
+    enum class Mode { Forward, Swallow };
+
+    explicit MessageCapture(Mode mode = Mode::Forward);
     ~MessageCapture();
 
     MessageCapture(const MessageCapture&) = delete;
@@ -24,12 +29,14 @@ public:
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    void deliver(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     struct Entry {
         QtMsgType type;
         QString text;
     };
     QList<Entry> m_entries;
+    Mode m_eMode;
     QtMessageHandler m_previous = nullptr;
     MessageCapture* m_outer = nullptr;
 };

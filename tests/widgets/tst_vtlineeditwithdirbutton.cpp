@@ -364,13 +364,14 @@ void tst_VtLineEditWithDirButton::shouldStyleTheButtonSilentlyAsBefore()
 
     QToolButton* pButton = buttonOf(*pEdit);
     const QRegularExpression reUnknown(QStringLiteral("Unknown property borderstyle"));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QTest::ignoreMessage(QtWarningMsg, reUnknown);
-#endif
-    pButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
-    const QImage imageBefore = KwcTest::grabImage(pButton);
-    QVERIFY(!messages.messages(QtDebugMsg).filter(reUnknown).isEmpty()
-            || !messages.messages(QtWarningMsg).filter(reUnknown).isEmpty());
+    QImage imageBefore;
+    {
+        KwcTest::MessageCapture quiet(KwcTest::MessageCapture::Mode::Swallow);
+        pButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
+        imageBefore = KwcTest::grabImage(pButton);
+        QVERIFY(!quiet.messages(QtDebugMsg).filter(reUnknown).isEmpty()
+                || !quiet.messages(QtWarningMsg).filter(reUnknown).isEmpty());
+    }
     QCOMPARE(imageOurs, imageBefore);
 }
 
