@@ -51,6 +51,41 @@
         <source>Dec</source>
         <translation>Dez</translation>
     </message>
+    <message>
+        <source>, has recordings</source>
+        <translation>, mit Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Voriges Jahr</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Voriger Monat</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>Jahr wählen</translation>
+    </message>
+    <message>
+        <source>Choose month</source>
+        <translation>Monat wählen</translation>
+    </message>
+</context>
+<context>
+    <name>KWC::QPlayProgressDrawer</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
 </context>
 <context>
     <name>QBtnMgr</name>

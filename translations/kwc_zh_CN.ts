@@ -51,6 +51,41 @@
         <source>Dec</source>
         <translation>12月</translation>
     </message>
+    <message>
+        <source>, has recordings</source>
+        <translation>，有录像</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>选择年份</translation>
+    </message>
+    <message>
+        <source>Choose month</source>
+        <translation>选择月份</translation>
+    </message>
+</context>
+<context>
+    <name>KWC::QPlayProgressDrawer</name>
+    <message>
+        <source>Timeline</source>
+        <translation>时间轴</translation>
+    </message>
 </context>
 <context>
     <name>QBtnMgr</name>

@@ -19,6 +19,12 @@
 #ifdef KWC_WITH_BUTTONBAR
 #include <buttonbar/QBtnMgr.h>
 #endif
+#ifdef KWC_WITH_TIMELINE
+#include <timeline/QPlayProgressDrawer.h>
+#endif
+
+#include <QAbstractButton>
+#include <QAccessible>
 
 namespace {
 
@@ -72,7 +78,8 @@ private slots:
 };
 
 // Columns: the host's locale, the caption of March, the caption font family
-// (one that a stock system of that language has), and the two window titles.
+// (one that a stock system of that language has), the two window titles, and
+// what a screen reader hears for the calendar's arrow and the timeline.
 void tst_Translations::shouldShowTranslatedWords_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -80,14 +87,17 @@ void tst_Translations::shouldShowTranslatedWords_data()
     QTest::addColumn<QString>("strFontFamily");
     QTest::addColumn<QString>("strNotifyTitle");
     QTest::addColumn<QString>("strBarTitle");
+    QTest::addColumn<QString>("strPreviousMonth");
+    QTest::addColumn<QString>("strTimeline");
 
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("Mär")
                             << QStringLiteral("DejaVu Sans") << QStringLiteral("Benachrichtigung")
-                            << QStringLiteral("Schaltflächenleiste");
+                            << QStringLiteral("Schaltflächenleiste") << QStringLiteral("Voriger Monat")
+                            << QStringLiteral("Zeitleiste");
     QTest::newRow("Simplified Chinese")
         << QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)
         << QStringLiteral("3月") << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("通知")
-        << QStringLiteral("按钮栏");
+        << QStringLiteral("按钮栏") << QStringLiteral("上个月") << QStringLiteral("时间轴");
 }
 
 void tst_Translations::shouldShowTranslatedWords()
@@ -97,6 +107,8 @@ void tst_Translations::shouldShowTranslatedWords()
     QFETCH(QString, strFontFamily);
     QFETCH(QString, strNotifyTitle);
     QFETCH(QString, strBarTitle);
+    QFETCH(QString, strPreviousMonth);
+    QFETCH(QString, strTimeline);
 
     InstalledTranslation translation(locale);
     QVERIFY(translation.isLoaded());
@@ -104,6 +116,10 @@ void tst_Translations::shouldShowTranslatedWords()
 #ifdef KWC_WITH_CALENDAR
     KWC::QCalendarCtrl calendar;
     QCOMPARE(monthCaption(calendar, 3), strMarch);
+    QStringList names;
+    for (const QAbstractButton* pButton : calendar.findChildren<QAbstractButton*>())
+        names << pButton->accessibleName();
+    QVERIFY2(names.contains(strPreviousMonth), qPrintable(names.join(QLatin1String(", "))));
 #endif
 #ifdef KWC_WITH_SKIN
     KWC::PixmapButtonEx button;
@@ -117,10 +133,18 @@ void tst_Translations::shouldShowTranslatedWords()
     KWC::QBtnMgr bar;
     QCOMPARE(bar.windowTitle(), strBarTitle);
 #endif
+#ifdef KWC_WITH_TIMELINE
+    KWC::QPlayProgressDrawer timeline;
+    QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(&timeline);
+    QVERIFY(pInterface);
+    QCOMPARE(pInterface->text(QAccessible::Name), strTimeline);
+#endif
     Q_UNUSED(strMarch);
     Q_UNUSED(strFontFamily);
     Q_UNUSED(strNotifyTitle);
     Q_UNUSED(strBarTitle);
+    Q_UNUSED(strPreviousMonth);
+    Q_UNUSED(strTimeline);
 }
 
 void tst_Translations::shouldTranslateEveryMonthDistinctly_data()
