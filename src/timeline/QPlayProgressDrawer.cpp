@@ -320,9 +320,13 @@ void QPlayProgressDrawer::DrawBtn()
     int nPixMapWidth = 0;
     int nPixMapHeight = 0;
     m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
-    m_pixmap = QPixmap(nPixMapWidth, nPixMapHeight);
+    const QSize szPicture = boundedPictureSize(nPixMapWidth, nPixMapHeight);
+    m_pixmap = canMakePicture(szPicture) ? QPixmap(szPicture) : QPixmap();
+    // A picture without width is empty, not failed: its buttons keep the
+    // height asked for. One that could not be made has no rows at all.
     // No painter is on the new picture, so its image is not copied here.
-    m_nPictureRows = m_pixmap.isNull() || m_pixmap.toImage().isNull() ? 0 : m_pixmap.height();
+    const bool bMade = !m_pixmap.isNull() && !m_pixmap.toImage().isNull();
+    m_nPictureRows = bMade || (szPicture.width() == 0 && canMakePicture(szPicture)) ? szPicture.height() : 0;
 
     // Both buttons stand over the progress area, in widget coordinates.
     const qint64 nTitleHeight = m_pOwner->GetTitleHeight();

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTime>
 
@@ -78,6 +79,23 @@ inline QRect boundedButtonRect(const QRect& rc, qint64 maxHeight)
 {
     return QRect(rc.left(), rc.top(), qMin(rc.width(), kMaxButtonExtent),
                  int(qMin<qint64>(rc.height(), qMax<qint64>(maxHeight, 0))));
+}
+
+// A picture side beyond what the raster engine paints would hold nothing
+// more that shows, so it is cut there. A picture larger than kMaxPicturePixels
+// is not made at all, as if it could not be allocated: the timeline keeps two
+// copies of its picture, and a gigabyte apiece is no timeline.
+constexpr int kMaxPictureSide = 32767;
+constexpr qint64 kMaxPicturePixels = qint64(1) << 26;
+
+inline QSize boundedPictureSize(int width, int height)
+{
+    return QSize(qBound(0, width, kMaxPictureSide), qBound(0, height, kMaxPictureSide));
+}
+
+inline bool canMakePicture(const QSize& size)
+{
+    return qint64(size.width()) * size.height() <= kMaxPicturePixels;
 }
 
 inline double windowLength(int start, int stop)

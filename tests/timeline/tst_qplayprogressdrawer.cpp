@@ -249,6 +249,8 @@ private slots:
     void shouldSurviveAnEmptyWindowAndNoPicture();
     void shouldStayDefinedWithExtremeSettings_data();
     void shouldStayDefinedWithExtremeSettings();
+    void shouldBoundThePictureToWhatQtPaints_data();
+    void shouldBoundThePictureToWhatQtPaints();
     void shouldKeepAnEmbeddedTimelineOnEscape();
     void shouldDeleteItsButtons();
 };
@@ -1389,6 +1391,45 @@ void tst_QPlayProgressDrawer::shouldStayDefinedWithExtremeSettings()
     timeline.drawer->ClearPicture();
     QCOMPARE(timeline.drawer->grab().size(), timeline.drawer->size());
     QVERIFY(timeline.buttons().isEmpty());
+}
+
+void tst_QPlayProgressDrawer::shouldBoundThePictureToWhatQtPaints_data()
+{
+    QTest::addColumn<QSize>("requested");  // SetPixMapRect
+    QTest::addColumn<int>("noonX");        // GetTagPos(43200), -1 when it maps nothing
+    QTest::addColumn<QSize>("channel");    // the channel button, band 18 at the bottom
+
+    const int nMax = std::numeric_limits<int>::max();
+    // Columns and rows beyond 32767 are cut, not allocated.
+    QTest::newRow("widest") << QSize(nMax, 60) << 16384 << QSize(51, 43);
+    QTest::newRow("tallest") << QSize(1, nMax) << 1 << QSize(51, 32768);
+    // No width, so no picture: the buttons still get the band asked for.
+    QTest::newRow("no width") << QSize(0, 60) << -1 << QSize(51, 43);
+    QTest::newRow("negative width") << QSize(-5, 60) << -1 << QSize(51, 43);
+    // Too large to make: the buttons get no height from it.
+    QTest::newRow("too large to make") << QSize(20000, 20000) << -1 << QSize(51, 1);
+}
+
+void tst_QPlayProgressDrawer::shouldBoundThePictureToWhatQtPaints()
+{
+    QFETCH(QSize, requested);
+    QFETCH(int, noonX);
+    QFETCH(QSize, channel);
+    Timeline timeline;
+    timeline.drawer->resize(200, 60);
+    timeline.bar.SetPixMapRect(requested.width(), requested.height());
+    timeline.bar.SetChannelInfoState(true);
+    timeline.bar.SetChannelInfoPos(100, 50);
+    timeline.bar.SetVideoTypeBtnState(true);
+    timeline.bar.SetVideoTypeBtnPos(0, 50);
+    timeline.drawer->BeginToDraw();
+
+    QPoint pt(-1, -1);
+    timeline.drawer->GetTagPos(43200, pt);
+    QCOMPARE(pt.x(), noonX);
+    QCOMPARE(timeline.drawer->GetChannelInfoBtn()->size(), channel);
+    QCOMPARE(timeline.drawer->GetVideoTypeBtn()->size(), channel);
+    QCOMPARE(timeline.drawer->grab().size(), QSize(200, 60));
 }
 
 void tst_QPlayProgressDrawer::shouldKeepAnEmbeddedTimelineOnEscape()
