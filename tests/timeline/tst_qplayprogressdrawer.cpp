@@ -5,6 +5,7 @@
 #include <timeline/QPlayProgressBar.h>
 #include <timeline/QPlayProgressDrawer.h>
 #include <timeline/SectionColumns_p.h>
+#include <timeline/TimeMap_p.h>
 #include <timeline/TimelineMath_p.h>
 
 #include <QBitmap>
@@ -492,7 +493,7 @@ void tst_QPlayProgressDrawer::shouldMapPositionToTime()
     QFETCH(int, stop);
     QFETCH(int, width);
     QFETCH(uint, time);
-    QCOMPARE(TimelineMath::timeOfColumn(column, offset, start, stop, width), time);
+    QCOMPARE(TimeMap(offset, start, stop, 43200, width).timeOfColumn(column), time);
 }
 
 void tst_QPlayProgressDrawer::shouldSeekToTheTimeUnderADoubleClick_data()
@@ -581,8 +582,8 @@ void tst_QPlayProgressDrawer::shouldZoomAboutAColumn()
     QFETCH(int, newStart);
     QFETCH(int, newStop);
 
-    TimelineMath::ZoomWindow zoom{level, 43200, start, stop};
-    QCOMPARE(TimelineMath::zoomAbout(zoom, steps, column, width, 1, 96), changed);
+    ZoomWindow zoom{level, 43200, start, stop};
+    QCOMPARE(TimeMap(0, start, stop, 43200, width).zoomAbout(level, steps, column, 1, 96, zoom), changed);
     QCOMPARE(zoom.nLevel, newLevel);
     QCOMPARE(zoom.nBenchmark, newBenchmark);
     QCOMPARE(zoom.nStart, newStart);
@@ -591,13 +592,16 @@ void tst_QPlayProgressDrawer::shouldZoomAboutAColumn()
 
 void tst_QPlayProgressDrawer::shouldReachTheNarrowestLevelInNinetyFiveSteps()
 {
-    TimelineMath::ZoomWindow zoom{96, 43200, 0, 86400};
+    ZoomWindow zoom{96, 43200, 0, 86400};
+    auto step = [&zoom] {
+        TimeMap(0, zoom.nStart, zoom.nStop, zoom.nBenchmark, 960).zoomAbout(zoom.nLevel, 1, 480, 1, 96, zoom);
+    };
     for (int n = 0; n < 95; ++n)
-        TimelineMath::zoomAbout(zoom, 1, 480, 960, 1, 96);
+        step();
     QCOMPARE(zoom.nLevel, 1);
     QVERIFY2(qAbs(zoom.nStop - zoom.nStart - 900) <= 1,
              qPrintable(QString("window [%1, %2]").arg(zoom.nStart).arg(zoom.nStop)));
-    TimelineMath::zoomAbout(zoom, 1, 480, 960, 1, 96);
+    step();
     QCOMPARE(zoom.nLevel, 1);
 }
 
@@ -864,7 +868,7 @@ void tst_QPlayProgressDrawer::shouldTakeEachColumnFromTheLastSectionCoveringIt()
     QFETCH(int, offset);
     QFETCH(QString, columns);
     const std::map<int, QRgb> colors{{1, qRgb(1, 0, 0)}, {2, qRgb(2, 0, 0)}};
-    const QVector<QRgb> result = SectionColumns::columnColors(blocks, colors, offset, 0, 100, 10);
+    const QVector<QRgb> result = SectionColumns::columnColors(blocks, colors, TimeMap(offset, 0, 100, 50, 10));
     QString letters;
     for (QRgb rgb : result)
         letters += rgb == SectionColumns::kNoSection ? QLatin1Char('.') : QLatin1Char(char('a' + qRed(rgb) - 1));
