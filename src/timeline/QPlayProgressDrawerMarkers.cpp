@@ -6,8 +6,9 @@
 // what a fresh pass would give, one that deleted the markers it shows and
 // made them anew, in the order of their tag times' first listing. Making them anew
 // costs more than the whole picture, so markers already standing as a fresh
-// pass would leave them are kept and moved, new ones are made on top of them,
-// and only when the order cannot be had that way are they all made anew.
+// pass would leave them are kept and moved, new ones are slotted in among
+// them, and only when the order cannot be had that way (a host raised a
+// widget, a marker has focus, the list was reordered) are they made anew.
 #include <timeline/QPlayProgressDrawer.h>
 
 #include <timeline/QPlayProgressBar.h>
@@ -147,40 +148,52 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
         }
     }
 
-    // Kept markers can stay where the new ones all come after them, the kept
-    // ones are on top of every other widget and last in the Tab chain in the
-    // wanted order, and none has focus (a fresh marker never has).
+    // Kept markers can stay when they are on top of every other widget and
+    // last in the Tab chain in the wanted order, and none has focus (a fresh
+    // marker never has). New ones are then slotted in among them.
     std::vector<QPushButton*> vecKept;
-    bool bKeep = true;
     for (const WantedMarker& marker : vecWanted) {
         const auto mapItor = m_mapTagBtn.find(marker.nTime);
-        if (mapItor == m_mapTagBtn.end())
-            continue;
-        if (vecKept.size() != size_t(&marker - vecWanted.data()))
-            bKeep = false;
-        vecKept.push_back(mapItor->second);
+        if (mapItor != m_mapTagBtn.end())
+            vecKept.push_back(mapItor->second);
     }
     QWidget* pWindow = window();
     QWidget* pFocus = pWindow->focusWidget();
-    if (pFocus && pFocus->parentWidget() == this && std::find(vecKept.begin(), vecKept.end(), pFocus) != vecKept.end())
-        bKeep = false;
-    bKeep = bKeep && stackEndsWith(children(), vecKept) && focusChainEndsWith(pWindow, vecKept);
+    bool bKeep = std::find(vecKept.begin(), vecKept.end(), pFocus) == vecKept.end()
+                 && stackEndsWith(children(), vecKept) && focusChainEndsWith(pWindow, vecKept);
+    // Qt puts a widget after another in the Tab chain only after one that
+    // takes focus: a new first marker needs one before the kept ones.
+    if (bKeep && !vecKept.empty() && !m_mapTagBtn.count(vecWanted.front().nTime))
+        bKeep = vecKept.front()->previousInFocusChain()->focusPolicy() != Qt::NoFocus;
     if (!bKeep) {
-        for (const WantedMarker& marker : vecWanted) {
-            const auto mapItor = m_mapTagBtn.find(marker.nTime);
-            if (mapItor == m_mapTagBtn.end())
-                continue;
-            delete mapItor->second;
-            m_mapTagBtn.erase(mapItor);
-        }
+        for (QPushButton* btn : vecKept)
+            m_mapTagBtn.erase(std::find_if(m_mapTagBtn.begin(), m_mapTagBtn.end(),
+                                           [btn](const std::pair<const unsigned int, QPushButton*>& entry) {
+                                               return entry.second == btn;
+                                           }));
+        qDeleteAll(vecKept);
         vecKept.clear();
     }
 
+    auto nextKept = vecKept.cbegin();
+    std::vector<QPushButton*> vecMarkers;
+    vecMarkers.reserve(vecWanted.size());
     for (const WantedMarker& marker : vecWanted) {
         QPushButton*& btn = m_mapTagBtn[marker.nTime];
         const bool bNew = !btn;
-        if (bNew)
+        if (bNew) {
             btn = new QPushButton(this);
+            // Made on top and last for Tab; a fresh pass puts it below and
+            // before the next kept marker.
+            if (nextKept != vecKept.cend()) {
+                btn->stackUnder(*nextKept);
+                QWidget::setTabOrder(vecMarkers.empty() ? (*nextKept)->previousInFocusChain() : vecMarkers.back(),
+                                     btn);
+            }
+        } else {
+            ++nextKept;
+        }
+        vecMarkers.push_back(btn);
         // Hidden explicitly: a child never hidden would appear as soon as
         // the host shows the timeline.
         if (marker.bShown) {

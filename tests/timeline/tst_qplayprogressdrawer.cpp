@@ -1101,8 +1101,16 @@ void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterAThumbRedra
                                                << true << false;
     QTest::newRow("tag taken off") << QVector<int>{3600, 7200, 43200} << two << day << day << false << none << false
                                    << 0 << true << false;
+    // The new marker is slotted in below and before the kept one after it.
     QTest::newRow("tag added among kept ones") << two << QVector<int>{3600, 7200, 43200} << day << day << false
-                                               << none << false << 0 << false << false;
+                                               << none << false << 0 << true << false;
+    // Nothing before the markers takes focus, so Qt cannot chain a new
+    // first one before them: all are made anew.
+    QTest::newRow("tag added before kept ones") << two << QVector<int>{1800, 3600, 43200} << day << day << false
+                                                << none << false << 0 << false << false;
+    QTest::newRow("tag added before kept ones after the buttons") << two << QVector<int>{1800, 3600, 43200} << day
+                                                                  << day << true << none << false << 0 << true
+                                                                  << false;
     QTest::newRow("list reordered") << QVector<int>{43200, 3600} << two << day << day << false << none << false << 0
                                     << false << false;
     QTest::newRow("time listed twice") << QVector<int>{3600, 7200, 3600} << QVector<int>{3600, 7200, 3600} << day
