@@ -236,6 +236,8 @@ void QPlayProgressDrawer::ClearTagBtn()
     for (auto& entry : m_mapTagBtn)
         delete entry.second;
     m_mapTagBtn.clear();
+    m_vecTagBtnOrder.clear();
+    m_vecTagBtnInputs.clear();
 }
 
 void QPlayProgressDrawer::ClearChannelAndTypeBtn()

@@ -154,6 +154,9 @@ private:
     // Geometry of a tag time's marker and the widget x it stands on; false
     // when the marker stays hidden.
     bool GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x);
+    // True when the markers, bottom up, are on top of every other widget and
+    // last in the Tab chain, and none has focus: as a fresh pass makes them.
+    bool StandsAsMade(const std::vector<QPushButton*>& vecMarkers);
 
     // The static layer (wallpaper, scale and, unless bSections is false,
     // the sections) brought up to date and copied over the whole picture.
@@ -198,6 +201,9 @@ private:
     QRect m_rcThumb;
     // Bumped by every section added, so the static layer knows its sections.
     quint64 m_nSectionRevision = 0;
+    // The markers of the last pass bottom up, and what they were made from.
+    std::vector<QPushButton*> m_vecTagBtnOrder;
+    std::vector<qint64> m_vecTagBtnInputs;
 };
 
 } // namespace KWC

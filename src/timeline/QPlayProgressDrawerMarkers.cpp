@@ -109,6 +109,19 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
     const std::vector<unsigned int>& vecTagTime = m_pOwner->GetTagTimeVec();
     const TimeMap map = GetTimeMap();
 
+    // Markers made from the same tags, window and settings, still standing
+    // as they were left, are what a fresh pass would give: a thumb step
+    // leaves them alone.
+    std::vector<qint64> vecInputs{m_nTimeOffset, m_nTimeStart, m_nTimeStop, map.width(),
+                                  m_pOwner->GetProgressBarLeft(), m_pOwner->GetProgressBarWidth(),
+                                  m_pOwner->GetTagBtnWidth(), m_pOwner->GetTitlePos(), m_pOwner->GetTitleHeight(),
+                                  m_szPicture.height(), m_nPictureRows};
+    vecInputs.insert(vecInputs.end(), vecTagTime.begin(), vecTagTime.end());
+    if (vecInputs == m_vecTagBtnInputs && (!bRemoveUnlisted || m_mapTagBtn.size() == m_vecTagBtnOrder.size())
+        && StandsAsMade(m_vecTagBtnOrder))
+        return;
+    m_vecTagBtnInputs = std::move(vecInputs);
+
     // Markers that would stand on the same column look like one: the first
     // tag time of each column in list order has it.
     std::vector<WantedMarker> vecWanted;
@@ -158,9 +171,7 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
             vecKept.push_back(mapItor->second);
     }
     QWidget* pWindow = window();
-    QWidget* pFocus = pWindow->focusWidget();
-    bool bKeep = std::find(vecKept.begin(), vecKept.end(), pFocus) == vecKept.end()
-                 && stackEndsWith(children(), vecKept) && focusChainEndsWith(pWindow, vecKept);
+    bool bKeep = StandsAsMade(vecKept);
     // Qt puts a widget after another in the Tab chain only after one that
     // takes focus: a new first marker needs one before the kept ones.
     if (bKeep && !vecKept.empty() && !m_mapTagBtn.count(vecWanted.front().nTime))
@@ -206,6 +217,8 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
         }
     }
 
+    m_vecTagBtnOrder = std::move(vecMarkers);
+
     // Qt enters a new marker shown under the cursor and leaves the one
     // deleted there; showing a kept marker again makes it send the same.
     if (vecKept.empty())
@@ -217,6 +230,13 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
             btn->show();
         }
     }
+}
+
+bool QPlayProgressDrawer::StandsAsMade(const std::vector<QPushButton*>& vecMarkers)
+{
+    QWidget* pWindow = window();
+    return std::find(vecMarkers.begin(), vecMarkers.end(), pWindow->focusWidget()) == vecMarkers.end()
+           && stackEndsWith(children(), vecMarkers) && focusChainEndsWith(pWindow, vecMarkers);
 }
 
 bool QPlayProgressDrawer::GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x)
