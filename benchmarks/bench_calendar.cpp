@@ -1,6 +1,8 @@
 // One month step of the record calendar (the next arrow's slot, the grid
 // fill and the repaint), beside the floor and QCalendarWidget's
-// showNextMonth with its repaint, at the calendar's own fixed size.
+// showNextMonth with its repaint, at the calendar's own fixed size; and a
+// host marking a month (ClearHasRecord, then SetRecordDate for every day)
+// with a record image that is costly to decode.
 #include <calendar/QCalendarCtrl.h>
 
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "BenchFloor.h"
 
 #include <memory>
 
@@ -30,6 +34,21 @@ bool writeImage(const QString& path, const QSize& size, const QColor& color)
     return image.save(path, "PNG");
 }
 
+// 1024 x 1024 of noise: a PNG that costs milliseconds to decode.
+bool writeNoise(const QString& path)
+{
+    QImage image(1024, 1024, QImage::Format_ARGB32);
+    quint32 nSeed = 0x4b57u;
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            nSeed = nSeed * 1664525u + 1013904223u;
+            line[x] = nSeed | 0xff000000u;
+        }
+    }
+    return image.save(path, "PNG");
+}
+
 class SkinFolder
 {
 public:
@@ -41,7 +60,7 @@ public:
             && writeImage(path + QStringLiteral("/monthbtn.png"), QSize(60, 20), Qt::darkGray)
             && writeImage(path + QStringLiteral("/yearbtn.png"), QSize(75, 20), Qt::darkGray)
             && writeImage(path + QStringLiteral("/weekday.png"), QSize(163, 22), Qt::lightGray)
-            && writeImage(path + QStringLiteral("/record.png"), QSize(24, 24), Qt::yellow);
+            && writeNoise(path + QStringLiteral("/record.png"));
     }
     QByteArray path() const { return m_dir.path().toUtf8(); }
     bool written() const { return m_written; }
@@ -81,6 +100,7 @@ private slots:
     void floor();
     void monthStep();
     void peerMonthStep();
+    void markMonth();
 
 private:
     std::unique_ptr<SkinFolder> m_skin;
@@ -94,13 +114,7 @@ void BenchCalendar::initTestCase()
 
 void BenchCalendar::floor()
 {
-    QPixmap picture(kCalendarSize);
-    QPixmap target(kCalendarSize);
-    QBENCHMARK {
-        picture.fill(Qt::lightGray);
-        QPainter painter(&target);
-        painter.drawPixmap(0, 0, picture);
-    }
+    KwcBench::measureFloor(kCalendarSize, Qt::lightGray);
 }
 
 void BenchCalendar::monthStep()
@@ -140,6 +154,32 @@ void BenchCalendar::peerMonthStep()
         host.peer->showNextMonth();
         host.peer->repaint();
     }
+}
+
+void BenchCalendar::markMonth()
+{
+    Host host(*m_skin);
+    host.calendar->SetSelDate(2024, 1, 1);
+    QBENCHMARK {
+        host.calendar->ClearHasRecord();
+        for (int day = 1; day <= 31; ++day)
+            host.calendar->SetRecordDate(2024, 1, day, true);
+    }
+    // Every day carries the record image's corner.
+    const QTableWidget* days = nullptr;
+    for (const QTableWidget* table : host.calendar->findChildren<QTableWidget*>()) {
+        if (table->rowCount() == 6)
+            days = table;
+    }
+    QVERIFY(days);
+    int marked = 0;
+    for (int r = 0; r < days->rowCount(); ++r) {
+        for (int c = 0; c < days->columnCount(); ++c) {
+            const QVariant mark = days->model()->index(r, c).data(Qt::BackgroundRole);
+            marked += mark.userType() == QMetaType::QPixmap && mark.value<QPixmap>().size() == QSize(24, 24);
+        }
+    }
+    QCOMPARE(marked, 31);
 }
 
 QTEST_MAIN(BenchCalendar)

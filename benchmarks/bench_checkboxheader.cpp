@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "BenchFloor.h"
+
 #include <memory>
 
 using namespace KWC;
@@ -109,13 +111,7 @@ void BenchCheckBoxHeader::initTestCase()
 void BenchCheckBoxHeader::floor()
 {
     Host host;
-    QPixmap picture(host.header->size());
-    QPixmap target(host.header->size());
-    QBENCHMARK {
-        picture.fill(Qt::lightGray);
-        QPainter painter(&target);
-        painter.drawPixmap(0, 0, picture);
-    }
+    KwcBench::measureFloor(host.header->size(), Qt::lightGray);
 }
 
 void BenchCheckBoxHeader::repaint()

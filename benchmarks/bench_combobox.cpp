@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QtTest>
 
+#include "BenchFloor.h"
+
 #include <memory>
 
 using namespace KWC;
@@ -111,13 +113,7 @@ void BenchComboBox::floor()
     Host host;
     openAndClose(host.box);
     const QSize popupSize = host.box->view()->window()->size();
-    QPixmap picture(popupSize);
-    QPixmap target(popupSize);
-    QBENCHMARK {
-        picture.fill(Qt::white);
-        QPainter painter(&target);
-        painter.drawPixmap(0, 0, picture);
-    }
+    KwcBench::measureFloor(popupSize, Qt::white);
 }
 
 void BenchComboBox::popup()

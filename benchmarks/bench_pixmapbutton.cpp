@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "BenchFloor.h"
+
 #include <memory>
 
 using namespace KWC;
@@ -62,13 +64,7 @@ private slots:
 
 void BenchPixmapButton::floor()
 {
-    QPixmap picture(kGrownSize);
-    QPixmap target(kGrownSize);
-    QBENCHMARK {
-        picture.fill(Qt::gray);
-        QPainter painter(&target);
-        painter.drawPixmap(0, 0, picture);
-    }
+    KwcBench::measureFloor(kGrownSize);
 }
 
 void BenchPixmapButton::stretch()

@@ -12,6 +12,8 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "BenchFloor.h"
+
 #include <memory>
 
 using namespace KWC;
@@ -70,13 +72,7 @@ private slots:
 
 void BenchSlider::floor()
 {
-    QPixmap picture(kSliderSize);
-    QPixmap target(kSliderSize);
-    QBENCHMARK {
-        picture.fill(Qt::gray);
-        QPainter painter(&target);
-        painter.drawPixmap(0, 0, picture);
-    }
+    KwcBench::measureFloor(kSliderSize);
 }
 
 void BenchSlider::paint()

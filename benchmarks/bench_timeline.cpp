@@ -18,6 +18,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include "BenchFloor.h"
+
 #include <memory>
 
 using namespace KWC;
@@ -78,8 +80,9 @@ std::unique_ptr<QPlayProgressBar> makeTimeline(int sections, int tags)
 
 void sendMove(QWidget* widget, int x)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, kInsideY), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    const QPointF pos(x, kInsideY);
+    QMouseEvent move(QEvent::MouseMove, pos, QPointF(widget->mapToGlobal(pos.toPoint())), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -117,13 +120,7 @@ private slots:
 
 void BenchTimeline::floor()
 {
-    QPixmap picture(kPictureWidth, kPictureHeight);
-    QPixmap target(kPictureWidth, kPictureHeight);
-    QBENCHMARK {
-        picture.fill(QColor(40, 44, 52));
-        QPainter painter(&target);
-        painter.drawPixmap(0, 0, picture);
-    }
+    KwcBench::measureFloor(QSize(kPictureWidth, kPictureHeight), QColor(40, 44, 52));
 }
 
 static void addDays()
@@ -151,8 +148,9 @@ void BenchTimeline::dragStep()
     drawer->DrawThumb();
     QPoint thumb(0, 0);
     drawer->GetTagPos(43200, thumb);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(thumb.x() + 1, kInsideY), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    const QPoint pressPos(thumb.x() + 1, kInsideY);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pressPos), QPointF(drawer->mapToGlobal(pressPos)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(drawer, &press);
 
     // Back and forth between two columns, so every step moves the thumb.
@@ -163,8 +161,9 @@ void BenchTimeline::dragStep()
         QCoreApplication::processEvents();
     }
 
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(700, kInsideY), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    const QPoint releasePos(700, kInsideY);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(releasePos), QPointF(drawer->mapToGlobal(releasePos)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(drawer, &release);
     // The steps really dragged and drew: one signal, markers on screen.
     QCOMPARE(dragged.count(), 1);

@@ -1,19 +1,20 @@
 # Install rules of the kwc library: the shared library with its SONAME, the
 # public headers of the subsystems compiled in, the export header, the CMake
-# package (KWC::kwc) and a pkg-config file. Included from the top-level
-# CMakeLists.txt once src/ has defined the library.
+# package (KWC::kwc, or KWC6::kwc for Qt 6) and a pkg-config file. Included
+# from the top-level CMakeLists.txt once src/ has defined the library. Every
+# name comes from KwcQt.cmake, so that both builds share one prefix.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(KWC_QT_MIN_VERSION 5.15)
-set(KWC_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/kwc")
-set(KWC_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/KWC")
+set(KWC_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/${KWC_OUTPUT_NAME}")
+set(KWC_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/${KWC_PACKAGE_NAME}")
 set(KWC_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-set(KWC_INSTALL_TRANSLATIONSDIR "${CMAKE_INSTALL_DATADIR}/kwc/translations")
+set(KWC_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/${KWC_OUTPUT_NAME}")
+set(KWC_INSTALL_TRANSLATIONSDIR "${KWC_INSTALL_DATADIR}/translations")
 
 target_include_directories(kwc PUBLIC $<INSTALL_INTERFACE:${KWC_INSTALL_INCLUDEDIR}>)
 
-install(TARGETS kwc EXPORT KWCTargets
+install(TARGETS kwc EXPORT ${KWC_PACKAGE_NAME}Targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -37,23 +38,23 @@ endforeach()
 get_target_property(_kwc_binary_dir kwc BINARY_DIR)
 install(FILES "${_kwc_binary_dir}/kwc_export.h" DESTINATION "${KWC_INSTALL_INCLUDEDIR}")
 
-install(EXPORT KWCTargets
-  NAMESPACE KWC::
-  FILE KWCTargets.cmake
+install(EXPORT ${KWC_PACKAGE_NAME}Targets
+  NAMESPACE ${KWC_PACKAGE_NAME}::
+  FILE ${KWC_PACKAGE_NAME}Targets.cmake
   DESTINATION "${KWC_INSTALL_CMAKEDIR}")
 
 configure_package_config_file(
   "${PROJECT_SOURCE_DIR}/cmake/KWCConfig.cmake.in"
-  "${PROJECT_BINARY_DIR}/package/KWCConfig.cmake"
+  "${PROJECT_BINARY_DIR}/package/${KWC_PACKAGE_NAME}Config.cmake"
   INSTALL_DESTINATION "${KWC_INSTALL_CMAKEDIR}"
   PATH_VARS KWC_INSTALL_INCLUDEDIR KWC_INSTALL_TRANSLATIONSDIR)
 write_basic_package_version_file(
-  "${PROJECT_BINARY_DIR}/package/KWCConfigVersion.cmake"
+  "${PROJECT_BINARY_DIR}/package/${KWC_PACKAGE_NAME}ConfigVersion.cmake"
   VERSION ${PROJECT_VERSION}
   COMPATIBILITY SameMajorVersion)
 install(FILES
-  "${PROJECT_BINARY_DIR}/package/KWCConfig.cmake"
-  "${PROJECT_BINARY_DIR}/package/KWCConfigVersion.cmake"
+  "${PROJECT_BINARY_DIR}/package/${KWC_PACKAGE_NAME}Config.cmake"
+  "${PROJECT_BINARY_DIR}/package/${KWC_PACKAGE_NAME}ConfigVersion.cmake"
   DESTINATION "${KWC_INSTALL_CMAKEDIR}")
 
 # The .pc file finds its prefix from its own place (pcfiledir), so that an
@@ -76,5 +77,5 @@ if(IS_ABSOLUTE "${KWC_INSTALL_TRANSLATIONSDIR}")
 else()
   set(KWC_PC_TRANSLATIONSDIR "\${prefix}/${KWC_INSTALL_TRANSLATIONSDIR}")
 endif()
-configure_file("${PROJECT_SOURCE_DIR}/cmake/kwc.pc.in" "${PROJECT_BINARY_DIR}/package/kwc.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/package/kwc.pc" DESTINATION "${KWC_INSTALL_PKGCONFIGDIR}")
+configure_file("${PROJECT_SOURCE_DIR}/cmake/kwc.pc.in" "${PROJECT_BINARY_DIR}/package/${KWC_OUTPUT_NAME}.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/package/${KWC_OUTPUT_NAME}.pc" DESTINATION "${KWC_INSTALL_PKGCONFIGDIR}")

@@ -14,7 +14,7 @@ set(KWC_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
 function(kwc_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE kwc_test_support KWC::kwc Qt5::Test ${ARG_LIBRARIES})
+  target_link_libraries(${name} PRIVATE kwc_test_support KWC::kwc ${KWC_QT}::Test ${ARG_LIBRARIES})
   kwc_use_build_settings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

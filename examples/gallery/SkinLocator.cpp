@@ -21,7 +21,7 @@ QString SkinLocator::skinDir()
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
         appDir + QStringLiteral("/skins/default"),
-        appDir + QStringLiteral("/../share/kwc/skins/default"),
+        appDir + QStringLiteral("/" KWC_GALLERY_INSTALLED_SKIN_DIR),
         QStringLiteral(KWC_GALLERY_SOURCE_SKIN_DIR),
     };
     for (const QString& candidate : candidates) {

@@ -14,7 +14,7 @@ namespace {
 // that extreme spacings place buttons far away instead of wrapping around.
 int toCoordinate(qint64 value)
 {
-    return int(qBound<qint64>(-QWIDGETSIZE_MAX, value, QWIDGETSIZE_MAX));
+    return int(qBound(qint64(-QWIDGETSIZE_MAX), value, qint64(QWIDGETSIZE_MAX)));
 }
 
 // The text as the label shows it: whole when it fits, else cut four

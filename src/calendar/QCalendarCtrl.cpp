@@ -1,26 +1,27 @@
 #include "calendar/QCalendarCtrl.h"
 
+#include "calendar/CalendarMath_p.h"
+#include "common/ImageFile_p.h"
+#include "common/StripCutter_p.h"
 #include "skin/PixmapButtonEx.h"
 
 #include <QColor>
 #include <QDate>
 #include <QFrame>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <QMap>
 #include <QStringList>
 #include <QTableWidget>
 
 namespace KWC {
 
-namespace {
+using namespace CalendarMath;
 
-constexpr int kFirstYear = 1989;
-constexpr int kLastYear = 2048;
-constexpr int kPageSize = 12;
-// Day cells are also numbered row by row, from 0 at (0, 0).
-constexpr int kDayRows = 6;
-constexpr int kDayColumns = 7;
-constexpr int kDayCells = kDayRows * kDayColumns;
+namespace {
 
 QString yearText(int year)
 {
@@ -47,7 +48,8 @@ void setUpTable(QTableWidget* table, int cellSize, const QString& styleSheet)
     table->horizontalHeader()->setVisible(false);
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setFocusPolicy(Qt::NoFocus);
+    // Focus by Tab and click, for the keys; the calendar handles them.
+    table->setFocusPolicy(Qt::StrongFocus);
     table->setMouseTracking(true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     // The cells are small for the font: a number cut at the cell's edge still
@@ -64,67 +66,41 @@ void setUpTable(QTableWidget* table, int cellSize, const QString& styleSheet)
     table->setStyleSheet(styleSheet);
 }
 
-// Slice k of a five-state strip starts at (W * k) / 5, so the columns that
-// do not divide evenly are spread over the slices instead of left at the end.
-void cutStrip(const QPixmap& pixStrip, QPixmap (&pixSlices)[5])
+QModelIndex dayIndex(const QTableWidget* table, int nCell)
 {
-    const int nWidth = pixStrip.width() / 5;
-    for (int k = 0; k < 5; ++k) {
-        // QPixmap::copy of an empty rectangle would copy the whole strip.
-        pixSlices[k] = nWidth > 0
-            ? pixStrip.copy(pixStrip.width() * k / 5, 0, nWidth, pixStrip.height())
-            : QPixmap();
+    return table->model()->index(nCell / kDayColumns, nCell % kDayColumns);
+}
+
+int cellOfItem(const QTableWidgetItem* item)
+{
+    return item->row() * kDayColumns + item->column();
+}
+
+// A record mark is a pixmap background; a cleared cell has a colour.
+bool isMarked(const QModelIndex& index)
+{
+    return index.data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
+}
+
+// How many days a key moves the selected day, as in Qt's own calendar;
+// false for a key that moves no day.
+bool dayKeyDistance(int nKey, const QDate& date, bool bRightToLeft, int& nDays)
+{
+    const int nForward = bRightToLeft ? -1 : 1;
+    switch (nKey) {
+    case Qt::Key_Left: nDays = -nForward; return true;
+    case Qt::Key_Right: nDays = nForward; return true;
+    case Qt::Key_Up: nDays = -kDayColumns; return true;
+    case Qt::Key_Down: nDays = kDayColumns; return true;
+    case Qt::Key_Home: nDays = 1 - date.day(); return true;
+    case Qt::Key_End: nDays = date.daysInMonth() - date.day(); return true;
+    default: return false;
     }
 }
 
-// Writes go through the model, which makes the cell's item on the first write.
-void writeDayCell(QTableWidget* table, int nCell, int nDay, bool bSelected)
+bool isPickKey(int nKey)
 {
-    const int r = nCell / kDayColumns;
-    const int c = nCell % kDayColumns;
-    QAbstractItemModel* model = table->model();
-    model->setData(model->index(r, c), nDay, Qt::EditRole);
-    QTableWidgetItem* item = table->item(r, c);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setSelected(bSelected);
-}
-
-void writeBlankCell(QTableWidget* table, int nCell)
-{
-    const int r = nCell / kDayColumns;
-    const int c = nCell % kDayColumns;
-    QAbstractItemModel* model = table->model();
-    model->setData(model->index(r, c), QString(""), Qt::EditRole);
-    table->item(r, c)->setSelected(false);
-}
-
-// Twelve consecutive years from nFirst, left to right and top to bottom;
-// returns the last one.
-int fillYearPage(QTableWidget* table, int nFirst)
-{
-    QAbstractItemModel* model = table->model();
-    int v = nFirst;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        for (int c = 0; c < model->columnCount(); ++c, ++v) {
-            const QModelIndex index = model->index(r, c);
-            model->setData(index, v, Qt::EditRole);
-            model->setData(index, v, Qt::UserRole);
-            table->item(r, c)->setTextAlignment(Qt::AlignCenter);
-        }
-    }
-    return v - 1;
-}
-
-// Pages are aligned on 1989; the division truncates toward zero, so any
-// earlier year opens the first page.
-int yearPageStart(int year)
-{
-    return (year - kFirstYear) / kPageSize * kPageSize + kFirstYear;
-}
-
-bool isBlank(const QTableWidgetItem* item)
-{
-    return item->data(Qt::DisplayRole).toString().isEmpty();
+    return nKey == Qt::Key_Return || nKey == Qt::Key_Enter;
 }
 
 } // namespace
@@ -145,8 +121,8 @@ QCalendarCtrl::QCalendarCtrl(QWidget* parent)
     , m_nDay(0)
     , m_nPageLast(0)
     , m_nPageFirst(0)
-    , m_bYearMode(false)
-    , m_bMonthMode(false)
+    , m_ePage(Page::Days)
+    , m_pRecordFile(new CachedImageFile)
 {
     setFixedSize(166, 195);
 
@@ -205,7 +181,11 @@ QCalendarCtrl::QCalendarCtrl(QWidget* parent)
     // the grid filled by the time a host receiver runs.
     connect(this, SIGNAL(sgnMonthChanged(int,int)), this, SLOT(OnMonthChanged(int,int)));
 
+    m_pDayTable->installEventFilter(this);
+    m_pYearMonthTable->installEventFilter(this);
+
     InitDate();
+    updateAccessibleNames();
 }
 
 QCalendarCtrl::~QCalendarCtrl() = default;
@@ -228,37 +208,30 @@ int QCalendarCtrl::GetSelDate(int* year, int* month, int* day)
 {
     if (!year || !month || !day)
         return -1;
+    const Month shown{m_nYear, m_nMonth};
     const QList<QTableWidgetItem*> lstSelected = m_pDayTable->selectedItems();
     for (const QTableWidgetItem* item : lstSelected) {
-        if (isBlank(item))
+        const int nDay = dayInCell(shown, cellOfItem(item));
+        if (nDay == 0)
             continue;
         *year = m_nYear;
         *month = m_nMonth;
-        *day = item->text().toInt();
+        *day = nDay;
     }
     return 0;
 }
 
 int QCalendarCtrl::SetRecordDate(int year, int month, int day, bool hasRecord)
 {
-    QPixmap pixRecord;
-    pixRecord.load(m_strSkinPath + QLatin1String("/record.png"));
-    if (year != m_nYear || month != m_nMonth)
+    const int nCell = cellOfDay(Month{m_nYear, m_nMonth}, day);
+    if (year != m_nYear || month != m_nMonth || nCell < 0)
         return 0;
 
     const QVariant varMark = hasRecord
-        ? QVariant(pixRecord.copy(0, 0, 24, 24))
+        ? QVariant(m_pRecordFile->pixmap(m_strSkinPath + QLatin1String("/record.png")).copy(0, 0, 24, 24))
         : QVariant(m_pDayTable->palette().color(QPalette::Window));
-    for (int r = 0; r < m_pDayModel->rowCount(); ++r) {
-        for (int c = 0; c < m_pDayModel->columnCount(); ++c) {
-            const QModelIndex index = m_pDayModel->index(r, c);
-            bool bIsDay = false;
-            // Blank cells read as 0 but hold no day.
-            const int nCellDay = m_pDayModel->data(index, Qt::DisplayRole).toInt(&bIsDay);
-            if (bIsDay && nCellDay == day)
-                m_pDayModel->setData(index, varMark, Qt::BackgroundRole);
-        }
-    }
+    m_pDayModel->setData(dayIndex(m_pDayTable, nCell), varMark, Qt::BackgroundRole);
+    updateDayAccessibleText(nCell);
     return 0;
 }
 
@@ -267,12 +240,12 @@ void QCalendarCtrl::ClearHasRecord()
     const QColor clrWindow = m_pDayTable->palette().color(QPalette::Window);
     const int nCurrentRow = m_pDayTable->currentRow();
     const int nCurrentColumn = m_pDayTable->currentColumn();
-    for (int r = 0; r < m_pDayModel->rowCount(); ++r) {
-        for (int c = 0; c < m_pDayModel->columnCount(); ++c) {
-            if (r == nCurrentRow && c == nCurrentColumn)
-                continue;
-            m_pDayModel->setData(m_pDayModel->index(r, c), clrWindow, Qt::BackgroundRole);
-        }
+    for (int nCell = 0; nCell < kDayCells; ++nCell) {
+        const QModelIndex index = dayIndex(m_pDayTable, nCell);
+        if (index.row() == nCurrentRow && index.column() == nCurrentColumn)
+            continue;
+        m_pDayModel->setData(index, clrWindow, Qt::BackgroundRole);
+        updateDayAccessibleText(nCell);
     }
 }
 
@@ -280,32 +253,44 @@ int QCalendarCtrl::SetSkinPath(const char* path)
 {
     m_strSkinPath = QString::fromUtf8(path ? path : "");
 
-    QPixmap pixStrip;
-    pixStrip.load(m_strSkinPath + QLatin1String("/leftbtn.png"));
-    cutStrip(pixStrip, m_pixSlices);
-    m_pBtnPrev->load(m_pixSlices[0], m_pixSlices[1], m_pixSlices[2], m_pixSlices[3], m_pixSlices[4]);
+    const auto loadArrow = [this](PixmapButtonEx* button, const QString& name) {
+        const QVector<QPixmap> vecSlices =
+            cutStrip(readPixmapFile(m_strSkinPath + name), 5, LeftoverColumns::Spread);
+        std::copy(vecSlices.begin(), vecSlices.end(), m_pixSlices);
+        button->load(m_pixSlices[0], m_pixSlices[1], m_pixSlices[2], m_pixSlices[3], m_pixSlices[4]);
+    };
 
-    QPixmap pixMonth;
-    pixMonth.load(m_strSkinPath + QLatin1String("/monthbtn.png"));
-    QPixmap pixYear;
-    pixYear.load(m_strSkinPath + QLatin1String("/yearbtn.png"));
+    loadArrow(m_pBtnPrev, QStringLiteral("/leftbtn.png"));
+
+    const QPixmap pixMonth = readPixmapFile(m_strSkinPath + QLatin1String("/monthbtn.png"));
+    const QPixmap pixYear = readPixmapFile(m_strSkinPath + QLatin1String("/yearbtn.png"));
     m_pBtnYear->load(pixYear, pixYear, pixYear, pixYear, pixYear);
     m_pBtnMonth->load(pixMonth, pixMonth, pixMonth, pixMonth, pixMonth);
 
-    pixStrip = QPixmap();
-    pixStrip.load(m_strSkinPath + QLatin1String("/rightbtn.png"));
-    cutStrip(pixStrip, m_pixSlices);
-    m_pBtnNext->load(m_pixSlices[0], m_pixSlices[1], m_pixSlices[2], m_pixSlices[3], m_pixSlices[4]);
+    loadArrow(m_pBtnNext, QStringLiteral("/rightbtn.png"));
 
-    QPixmap pixWeek;
-    pixWeek.load(m_strSkinPath + QLatin1String("/weekday.png"));
-    m_pWeekLabel->setPixmap(pixWeek);
+    m_pWeekLabel->setPixmap(readPixmapFile(m_strSkinPath + QLatin1String("/weekday.png")));
     return 0;
 }
 
 int QCalendarCtrl::GetDaysOfMonth(int year, int month)
 {
-    return QDate(year, month, 1).daysInMonth();
+    return daysInMonth(Month{year, month});
+}
+
+bool QCalendarCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pDayTable) {
+        if (event->type() == QEvent::KeyPress)
+            return handleDayKey(static_cast<QKeyEvent*>(event));
+        // Before the view's own handler, which would make the first cell
+        // current: the keys start from the selected day.
+        if (event->type() == QEvent::FocusIn)
+            makeSelectedDayCurrent();
+    } else if (watched == m_pYearMonthTable && event->type() == QEvent::KeyPress) {
+        return handleChooserKey(static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QCalendarCtrl::InitDate()
@@ -315,25 +300,31 @@ void QCalendarCtrl::InitDate()
     MonthToEnglish(m_nMonth, strMonth);
     m_pBtnMonth->setText(strMonth);
 
-    const int nDays = GetDaysOfMonth(m_nYear, m_nMonth);
+    const Month shown{m_nYear, m_nMonth};
+    const int nDays = daysInMonth(shown);
     // A month that is no date has no days: the grid goes blank, and the day
     // is kept for the next valid month.
     if (nDays > 0 && m_nDay > nDays)
         m_nDay = nDays;
 
-    int nFirstFree = 0;
-    if (nDays > 0) {
-        // Column 0 is Sunday, which dayOfWeek numbers 7.
-        const int nWeek = QDate(m_nYear, m_nMonth, 1).dayOfWeek() % kDayColumns;
-        writeDayCell(m_pDayTable, nWeek, 1, m_nDay == 1);
-        for (int nCell = 0; nCell < nWeek; ++nCell)
-            writeBlankCell(m_pDayTable, nCell);
-        for (int n = 2; n <= nDays; ++n)
-            writeDayCell(m_pDayTable, nWeek + n - 1, n, n == m_nDay);
-        nFirstFree = nWeek + nDays;
+    // One write a cell, so that a cell that does not change costs no
+    // repaint: the day (or the empty string), its alignment and its name.
+    QMap<int, QVariant> mapRoles;
+    for (int nCell = 0; nCell < kDayCells; ++nCell) {
+        const QModelIndex index = dayIndex(m_pDayTable, nCell);
+        const int nDay = dayInCell(shown, nCell);
+        mapRoles.clear();
+        if (nDay > 0) {
+            mapRoles.insert(Qt::EditRole, nDay);
+            mapRoles.insert(Qt::TextAlignmentRole, int(Qt::AlignCenter));
+        } else {
+            mapRoles.insert(Qt::EditRole, QString(""));
+        }
+        mapRoles.insert(Qt::AccessibleTextRole, dayAccessibleText(nCell));
+        m_pDayModel->setItemData(index, mapRoles);
+        m_pDayTable->item(index.row(), index.column())->setSelected(nDay > 0 && nDay == m_nDay);
     }
-    for (int nCell = nFirstFree; nCell < kDayCells; ++nCell)
-        writeBlankCell(m_pDayTable, nCell);
+    updateAccessibleNames();
 }
 
 void QCalendarCtrl::MonthToEnglish(int month, QString& out)
@@ -347,83 +338,48 @@ void QCalendarCtrl::MonthToEnglish(int month, QString& out)
         out = tr(szMonths[month - 1]);
 }
 
-void QCalendarCtrl::OnSelectionChanged()
+// One month step of the day view, either way: the shown month moves, then
+// the signal and the grid fill, as the arrows and Page Up/Down do it.
+void QCalendarCtrl::stepMonth(int nSteps)
 {
-    const QList<QTableWidgetItem*> lstSelected = m_pDayTable->selectedItems();
-    for (QTableWidgetItem* item : lstSelected) {
-        if (isBlank(item))
-            item->setSelected(false);
-    }
-}
-
-void QCalendarCtrl::OnNextMonth()
-{
-    if (m_bMonthMode)
+    const Month to = CalendarMath::stepMonth(Month{m_nYear, m_nMonth}, nSteps);
+    if (to == Month{m_nYear, m_nMonth})
         return;
-    if (m_bYearMode) {
-        if (m_nPageLast >= kLastYear)
-            return;
-        m_nPageFirst = m_nPageLast + 1;
-        m_nPageLast = fillYearPage(m_pYearMonthTable, m_nPageFirst);
-        return;
-    }
-    if (m_nYear >= kLastYear && m_nMonth == 12)
-        return;
-    if (m_nMonth == 12) {
-        m_nMonth = 1;
-        ++m_nYear;
-    } else {
-        ++m_nMonth;
-    }
+    m_nYear = to.nYear;
+    m_nMonth = to.nMonth;
     emit sgnMonthChanged(m_nYear, m_nMonth);
     InitDate();
 }
 
-void QCalendarCtrl::OnPreviewMonth()
+// What an arrow does on each page: nothing on the month list, a page of
+// years on the year list, a month in the day view.
+void QCalendarCtrl::stepArrow(int nSteps)
 {
-    if (m_bMonthMode)
-        return;
-    if (m_bYearMode) {
-        if (m_nPageFirst <= kFirstYear)
-            return;
-        m_nPageFirst -= kPageSize;
-        m_nPageLast = fillYearPage(m_pYearMonthTable, m_nPageFirst);
-        return;
+    if (m_ePage == Page::Years) {
+        const int nFirst = stepYearPage(m_nPageFirst, nSteps);
+        if (nFirst != m_nPageFirst)
+            fillChooser(nFirst);
+    } else if (m_ePage == Page::Days) {
+        stepMonth(nSteps);
     }
-    if (m_nYear <= kFirstYear && m_nMonth == 1)
-        return;
-    if (m_nMonth == 1) {
-        m_nMonth = 12;
-        --m_nYear;
-    } else {
-        --m_nMonth;
-    }
-    emit sgnMonthChanged(m_nYear, m_nMonth);
-    InitDate();
 }
 
-void QCalendarCtrl::OnShowYearMonthWidget()
+void QCalendarCtrl::openChooser(Page ePage)
 {
-    const QObject* pSender = sender();
-    if (pSender != m_pBtnMonth && pSender != m_pBtnYear)
-        return;
+    const bool bHadFocus = m_pDayTable->hasFocus();
+    showPage(ePage);
+    fillChooser(ePage == Page::Months ? 1 : yearPageStart(m_nYear));
+    if (bHadFocus || m_pBtnMonth->hasFocus() || m_pBtnYear->hasFocus())
+        m_pYearMonthTable->setFocus(Qt::OtherFocusReason);
+    m_pYearMonthTable->setCurrentItem(nullptr);
+}
 
-    m_pYearMonthTable->show();
-    m_pDayTable->hide();
-    m_pWeekLabel->hide();
-    m_bMonthMode = false;
-    m_bYearMode = false;
-
-    int nStart = 1;
-    if (pSender == m_pBtnMonth) {
-        m_bMonthMode = true;
-    } else {
-        m_bYearMode = true;
-        nStart = yearPageStart(m_nYear);
-    }
-
-    m_nPageFirst = nStart;
-    int v = nStart;
+// Values from nFirst, left to right and top to bottom: month names below
+// 13, years from there.
+void QCalendarCtrl::fillChooser(int nFirst)
+{
+    m_nPageFirst = nFirst;
+    int v = nFirst;
     for (int r = 0; r < m_pYearMonthModel->rowCount(); ++r) {
         for (int c = 0; c < m_pYearMonthModel->columnCount(); ++c, ++v) {
             const QModelIndex index = m_pYearMonthModel->index(r, c);
@@ -439,7 +395,155 @@ void QCalendarCtrl::OnShowYearMonthWidget()
         }
     }
     m_nPageLast = v - 1;
-    m_pYearMonthTable->setCurrentItem(nullptr);
+}
+
+void QCalendarCtrl::showPage(Page ePage)
+{
+    m_ePage = ePage;
+    const bool bDays = ePage == Page::Days;
+    // Shown before the other is hidden, so that focus never has to leave
+    // the calendar for want of a visible table.
+    if (bDays) {
+        m_pDayTable->show();
+        m_pWeekLabel->show();
+        m_pYearMonthTable->hide();
+    } else {
+        m_pYearMonthTable->show();
+        m_pDayTable->hide();
+        m_pWeekLabel->hide();
+    }
+    updateAccessibleNames();
+}
+
+// Keys of Qt's own calendar: arrows by a day and a week, Home and End to
+// the month's ends, Page Up/Down by a month, Return or Enter to pick.
+bool QCalendarCtrl::handleDayKey(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const QDate dtSelected(m_nYear, m_nMonth, m_nDay);
+    int nDays = 0;
+    if (dayKeyDistance(event->key(), dtSelected, isRightToLeft(), nDays)) {
+        moveSelectedDay(stepDay(dtSelected, nDays));
+        return true;
+    }
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        stepMonth(-1);
+        makeSelectedDayCurrent();
+        return true;
+    case Qt::Key_PageDown:
+        stepMonth(1);
+        makeSelectedDayCurrent();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QList<QTableWidgetItem*> lstSelected = m_pDayTable->selectedItems();
+        OnTableClick(lstSelected.isEmpty() ? nullptr : lstSelected.first());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The view moves among the cells itself; the calendar adds the pick and
+// the year paging.
+bool QCalendarCtrl::handleChooserKey(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (isPickKey(event->key())) {
+        OnTabItemClicked(m_pYearMonthTable->currentItem());
+        return true;
+    }
+    if (event->key() == Qt::Key_PageUp) {
+        OnPreviewMonth();
+        return true;
+    }
+    if (event->key() == Qt::Key_PageDown) {
+        OnNextMonth();
+        return true;
+    }
+    return false;
+}
+
+void QCalendarCtrl::moveSelectedDay(const QDate& dtTo)
+{
+    if (!dtTo.isValid() || dtTo == QDate(m_nYear, m_nMonth, m_nDay))
+        return;
+    SetSelDate(dtTo.year(), dtTo.month(), dtTo.day());
+    makeSelectedDayCurrent();
+}
+
+// The keys work on the selected day, so it is the view's current cell as
+// after a click on it; the selection stays as the grid fill made it.
+void QCalendarCtrl::makeSelectedDayCurrent()
+{
+    const int nCell = cellOfDay(Month{m_nYear, m_nMonth}, m_nDay);
+    if (nCell >= 0)
+        m_pDayTable->selectionModel()->setCurrentIndex(dayIndex(m_pDayTable, nCell), QItemSelectionModel::NoUpdate);
+}
+
+// A screen reader reads a day cell as its full date, and whether it is
+// marked; a blank cell reads as nothing.
+QString QCalendarCtrl::dayAccessibleText(int nCell) const
+{
+    const int nDay = dayInCell(Month{m_nYear, m_nMonth}, nCell);
+    if (nDay == 0)
+        return QString("");
+    QString strText = locale().toString(QDate(m_nYear, m_nMonth, nDay), QLocale::LongFormat);
+    if (isMarked(dayIndex(m_pDayTable, nCell)))
+        strText += tr(", has recordings");
+    return strText;
+}
+
+void QCalendarCtrl::updateDayAccessibleText(int nCell)
+{
+    m_pDayModel->setData(dayIndex(m_pDayTable, nCell), dayAccessibleText(nCell), Qt::AccessibleTextRole);
+}
+
+void QCalendarCtrl::updateAccessibleNames()
+{
+    const bool bYears = m_ePage == Page::Years;
+    m_pBtnPrev->setAccessibleName(bYears ? tr("Previous year") : tr("Previous month"));
+    m_pBtnNext->setAccessibleName(bYears ? tr("Next year") : tr("Next month"));
+    m_pBtnYear->setAccessibleName(tr("Choose year"));
+    m_pBtnMonth->setAccessibleName(tr("Choose month"));
+    const QDate dtFirst(m_nYear, m_nMonth, 1);
+    const QString strShown = dtFirst.isValid() ? locale().toString(dtFirst, QStringLiteral("MMMM yyyy")) : QString();
+    m_pBtnYear->setAccessibleDescription(strShown);
+    m_pBtnMonth->setAccessibleDescription(strShown);
+    m_pDayTable->setAccessibleName(strShown);
+}
+
+void QCalendarCtrl::OnSelectionChanged()
+{
+    const Month shown{m_nYear, m_nMonth};
+    const QList<QTableWidgetItem*> lstSelected = m_pDayTable->selectedItems();
+    for (QTableWidgetItem* item : lstSelected) {
+        if (dayInCell(shown, cellOfItem(item)) == 0)
+            item->setSelected(false);
+    }
+}
+
+void QCalendarCtrl::OnNextMonth()
+{
+    stepArrow(1);
+}
+
+void QCalendarCtrl::OnPreviewMonth()
+{
+    stepArrow(-1);
+}
+
+void QCalendarCtrl::OnShowYearMonthWidget()
+{
+    const QObject* pSender = sender();
+    if (pSender == m_pBtnMonth)
+        openChooser(Page::Months);
+    else if (pSender == m_pBtnYear)
+        openChooser(Page::Years);
 }
 
 void QCalendarCtrl::OnTabItemClicked(QTableWidgetItem* item)
@@ -458,19 +562,21 @@ void QCalendarCtrl::OnTabItemClicked(QTableWidgetItem* item)
     }
     emit sgnMonthChanged(m_nYear, m_nMonth);
 
-    m_bMonthMode = false;
-    m_bYearMode = false;
-    m_pYearMonthTable->hide();
-    m_pDayTable->show();
-    m_pWeekLabel->show();
+    const bool bHadFocus = m_pYearMonthTable->hasFocus();
+    showPage(Page::Days);
     InitDate();
+    if (bHadFocus)
+        m_pDayTable->setFocus(Qt::OtherFocusReason);
 }
 
 void QCalendarCtrl::OnTableClick(QTableWidgetItem* item)
 {
-    if (!item || isBlank(item))
+    if (!item)
         return;
-    m_nDay = item->data(Qt::DisplayRole).toInt();
+    const int nDay = dayInCell(Month{m_nYear, m_nMonth}, cellOfItem(item));
+    if (nDay == 0)
+        return;
+    m_nDay = nDay;
     emit sgnWidgetShow();
 }
 

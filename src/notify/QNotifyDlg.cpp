@@ -3,9 +3,9 @@
 #include "ui_QNotifyDlg.h"
 
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QMetaObject>
 #include <QRect>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -76,7 +76,9 @@ void QNotifyDlg::DialogInit()
 {
     // The full desktop, task bars included, so that the slide starts at the
     // very bottom edge.
-    const QRect rcDesktop = QApplication::desktop()->geometry();
+    QRect rcDesktop;
+    for (const QScreen* pScreen : QGuiApplication::screens())
+        rcDesktop |= pScreen->geometry();
     m_nPosX = rcDesktop.width() - width();
     m_nPosY = rcDesktop.height();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -1,9 +1,10 @@
-// KWC::QNotifyDlg: a frameless popup that shows short messages one at a time
-// at the bottom right of the desktop. Each message rises out of the bottom
-// edge on a 40 ms tick, holds for two seconds and falls back, then the next
-// queued one follows. The host creates the popup, hands it texts with
-// PushMsg (from any thread) and shows it itself with show(), again after
-// each time the popup has hidden on an empty queue.
+/// \class KWC::QNotifyDlg
+/// KWC::QNotifyDlg: a frameless popup that shows short messages one at a time
+/// at the bottom right of the desktop. Each message rises out of the bottom
+/// edge on a 40 ms tick, holds for two seconds and falls back, then the next
+/// queued one follows. The host creates the popup, hands it texts with
+/// PushMsg (from any thread) and shows it itself with show(), again after
+/// each time the popup has hidden on an empty queue.
 #pragma once
 
 #include "kwc_export.h"
@@ -28,29 +29,49 @@ class KWC_EXPORT QNotifyDlg : public QWidget
     Q_OBJECT
 
 public:
+    /// Creates the popup hidden, out of sight below the desktop's bottom right.
     explicit QNotifyDlg(QWidget* parent = nullptr);
+    /// Stops the slide and drops the queued messages.
     virtual ~QNotifyDlg();
 
+    /// Queues @p msg for showing; safe from any thread. A text already queued or on
+    /// show, or an empty one, is dropped. The host shows the popup itself.
     void PushMsg(QString msg);
 
 protected:
+    /// Places the popup at the desktop's bottom right, out of sight, and hides it;
+    /// the constructor calls it.
     void DialogInit();
 
 protected slots:
+    /// One 40 ms tick of the slide: rise 5 pixels, hold (50 ticks) or fall 5
+    /// pixels; at the bottom the next message follows or the popup hides.
     void OnTimeout();
 
 protected:
+    /// The form: the message label.
     Ui::QNotifyDlg* m_pUi;
+    /// Ticks left to hold the risen popup.
     int m_nHoldTicks;
+    /// How far the popup has risen, in pixels.
     int m_nOffset;
+    /// Left edge of the popup, desktop pixels.
     int m_nPosX;
+    /// Top edge of the popup when fully down, desktop pixels.
     int m_nPosY;
+    /// Id of the running tick timer, 0 while stopped.
     int m_nTimerId;
+    /// The label takes the current message at the next rising tick.
     bool m_bTextPending;
+    /// The popup is rising (else holding or falling).
     bool m_bRising;
+    /// The 40 ms tick.
     QTimer* m_pTimer;
+    /// The message on show; empty while idle.
     QString m_strCurMsg;
+    /// The message on show and those waiting, in order.
     std::list<QString> m_lstMsg;
+    /// Guards m_lstMsg and m_strCurMsg.
     vtl::VMutex m_mutex;
 
 private:

@@ -1,6 +1,7 @@
-// VODAD::VtPushButton: the base push button of the base widget library. A
-// QPushButton with a meta-object identity of its own; it paints as
-// QPushButton does and keeps every other handler of its bases.
+/// \class VODAD::VtPushButton
+/// VODAD::VtPushButton: the base push button of the base widget library. A
+/// QPushButton with a meta-object identity of its own; it paints as
+/// QPushButton does and keeps every other handler of its bases.
 #pragma once
 
 #include "kwc_export.h"
@@ -14,12 +15,17 @@ class KWC_EXPORT VtPushButton : public QPushButton
     Q_OBJECT
 
 public:
+    /// Creates a button without text.
     explicit VtPushButton(QWidget* parent = nullptr);
+    /// Creates a button showing @p text.
     VtPushButton(const QString& text, QWidget* parent);
+    /// Creates a button showing @p icon and @p text.
     VtPushButton(const QIcon& icon, const QString& text, QWidget* parent);
+    /// Destroys the button.
     virtual ~VtPushButton();
 
 protected:
+    /// Paints as QPushButton does.
     void paintEvent(QPaintEvent* event) override;
 };
 

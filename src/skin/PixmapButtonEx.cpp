@@ -236,7 +236,11 @@ void PixmapButtonEx::mouseMoveEvent(QMouseEvent* event)
     QAbstractButton::mouseMoveEvent(event);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void PixmapButtonEx::enterEvent(QEnterEvent* event)
+#else
 void PixmapButtonEx::enterEvent(QEvent* event)
+#endif
 {
     emit sgnEnter();
     if (!(m_bHighIgnorChangeBk && m_nState == StateHighLight))

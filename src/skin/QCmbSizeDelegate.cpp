@@ -54,6 +54,10 @@ bool QCmbSizeDelegate::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
+    // The base filter takes what it watches for an editor: a view must not
+    // lose its keys and focus to it.
+    if (m_hashWidths.contains(qobject_cast<const QWidget*>(watched)))
+        return false;
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 

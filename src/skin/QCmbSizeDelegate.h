@@ -1,10 +1,11 @@
-// KWC::QCmbSizeDelegate: the item delegate of KWC::QSkinCombox's popup list.
-// It paints as QStyledItemDelegate does and makes every row 20 pixels high,
-// whatever the font.
-//
-// A popup lays out every row each time it opens, so the widths are
-// remembered per view, keyed by what the style sizes an item from; a view's
-// memory goes when its style, style sheet or font changes, and with it.
+/// \class KWC::QCmbSizeDelegate
+/// KWC::QCmbSizeDelegate: the item delegate of KWC::QSkinCombox's popup list.
+/// It paints as QStyledItemDelegate does and makes every row 20 pixels high,
+/// whatever the font.
+///
+/// A popup lays out every row each time it opens, so the widths are
+/// remembered per view, keyed by what the style sizes an item from; a view's
+/// memory goes when its style, style sheet or font changes, and with it.
 #pragma once
 
 #include "kwc_export.h"
@@ -20,12 +21,16 @@ namespace KWC {
 class KWC_EXPORT QCmbSizeDelegate : public QStyledItemDelegate
 {
 public:
+    /// Creates the delegate; QSkinCombox makes its own.
     explicit QCmbSizeDelegate(QObject* parent);
+    /// Destroys the delegate and the widths it remembers.
     virtual ~QCmbSizeDelegate();
 
+    /// QStyledItemDelegate's width with the height fixed to 20 pixels.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
+    /// Forgets a view's widths when its style, style sheet or font changes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -95,7 +95,11 @@ void QSkinCombox::mousePressEvent(QMouseEvent* event)
     QComboBox::mousePressEvent(event);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void QSkinCombox::enterEvent(QEnterEvent* event)
+#else
 void QSkinCombox::enterEvent(QEvent* event)
+#endif
 {
     // While the popup is open the arrow stays pressed.
     if (!popupWindowActive())

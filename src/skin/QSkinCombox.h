@@ -1,11 +1,12 @@
-// KWC::QSkinCombox: a combo box painted from images.
-//
-// A face image is stretched over the whole box, the current text drawn on it
-// and an arrow-button image near the right edge follows the box's state
-// (normal, hover, pressed or popup open, disabled). Until both the face and
-// the current arrow image are set the box looks like a plain QComboBox. The
-// popup list widens to its longest item, its rows are 20 pixels high, and only
-// the arrow keys, Return and Enter reach the box and its list.
+/// \class KWC::QSkinCombox
+/// KWC::QSkinCombox: a combo box painted from images.
+///
+/// A face image is stretched over the whole box, the current text drawn on it
+/// and an arrow-button image near the right edge follows the box's state
+/// (normal, hover, pressed or popup open, disabled). Until both the face and
+/// the current arrow image are set the box looks like a plain QComboBox. The
+/// popup list widens to its longest item, its rows are 20 pixels high, and only
+/// the arrow keys, Return and Enter reach the box and its list.
 #pragma once
 
 #include "kwc_export.h"
@@ -24,24 +25,45 @@ class KWC_EXPORT QSkinCombox : public QComboBox
     Q_OBJECT
 
 public:
+    /// Creates an empty combo box without images, painted as a plain QComboBox.
     explicit QSkinCombox(QWidget* parent = nullptr);
+    /// Destroys the box.
     virtual ~QSkinCombox();
 
+    /// Face image, stretched over the whole box; null returns to the plain look.
     void SetCmbTextImg(const QPixmap& image);
-    // Cuts a five-state strip; the first four slices are used.
+    /// Sets the arrow images (normal, hover, pressed, disabled) from a state strip;
+    /// a null strip changes nothing.
+    /// Cuts a five-state strip; the first four slices are used.
     void SetCmbBtnImgFromOnePix(const QPixmap& strip);
+    /// Sets the four arrow images, drawn unscaled 8 pixels from the right edge.
     void SetCmbBtnImgFromDivPix(const QPixmap& normal, const QPixmap& hover,
                                 const QPixmap& pressed, const QPixmap& disabled);
+    /// Gap left of the current text, in pixels (default 0).
     void SetLeftSpace(int space);
+    /// Colour of the current text on the face.
     void SetTextColor(const QColor& color);
 
 protected:
+    /// Lets only the arrow keys, Return and Enter reach the box and its list.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Shows the pressed arrow and opens the popup as QComboBox does.
     void mousePressEvent(QMouseEvent* event) override;
+    /// Shows the hover arrow.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void enterEvent(QEnterEvent* event) override;
+#else
     void enterEvent(QEvent* event) override;
+#endif
+    /// Shows the normal arrow unless the popup is open.
     void leaveEvent(QEvent* event) override;
+    /// Paints the face, the text and the state's arrow image; the plain QComboBox
+    /// look while the face or that arrow image is missing.
     void paintEvent(QPaintEvent* event) override;
+    /// Widens the list to its longest item (plus a scroll bar when one shows),
+    /// then opens it with the pressed arrow.
     void showPopup() override;
+    /// Closes the list and shows the normal arrow.
     void hidePopup() override;
 
 private:

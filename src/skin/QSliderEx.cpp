@@ -25,8 +25,8 @@ int roundHalfDown(float fValue)
     qint64 nValue = static_cast<qint64>(fValue);
     if (static_cast<double>(fValue) - static_cast<double>(nValue) > 0.5)
         nValue = static_cast<qint64>(static_cast<double>(fValue) + 1.0);
-    return static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), nValue,
-                                           std::numeric_limits<int>::max()));
+    return static_cast<int>(qBound(qint64(std::numeric_limits<int>::min()), nValue,
+                                  qint64(std::numeric_limits<int>::max())));
 }
 
 bool hasImage(const QPixmap* pPixmap)

@@ -1,11 +1,12 @@
-// KWC::QSliderEx: a slider whose groove and handle are drawn from images.
-//
-// The slider owns copies of one groove image and four handle images (normal,
-// hover, pressed, disabled), handed over with load(). They show only once the
-// host sets a style derived from KWC::QSliderExStyle on it (setStyle); the
-// slider never picks a style itself. With setSpecial(non-zero) a press or drag
-// sets the value straight from the pointer's x over the whole width instead
-// of Qt's own handle logic.
+/// \class KWC::QSliderEx
+/// KWC::QSliderEx: a slider whose groove and handle are drawn from images.
+///
+/// The slider owns copies of one groove image and four handle images (normal,
+/// hover, pressed, disabled), handed over with load(). They show only once the
+/// host sets a style derived from KWC::QSliderExStyle on it (setStyle); the
+/// slider never picks a style itself. With setSpecial(non-zero) a press or drag
+/// sets the value straight from the pointer's x over the whole width instead
+/// of Qt's own handle logic.
 #pragma once
 
 #include "kwc_export.h"
@@ -25,17 +26,28 @@ class KWC_EXPORT QSliderEx : public QSlider
     friend class QSliderExStyle;
 
 public:
+    /// Creates a horizontal slider without images.
     explicit QSliderEx(QWidget* parent = nullptr);
+    /// Creates a slider of the given orientation without images.
     QSliderEx(Qt::Orientation orientation, QWidget* parent);
+    /// Destroys the slider and its image copies.
     virtual ~QSliderEx();
 
+    /// Replaces the groove image and the four handle images with copies of these;
+    /// a null image is not drawn. No repaint.
     void load(const QPixmap& groove, const QPixmap& normal, const QPixmap& hover,
               const QPixmap& pressed, const QPixmap& disabled);
+    /// Non-zero: presses and drags set the value from the pointer's x over the
+    /// whole width (minimum taken as 0) and write two debug lines; 0 (the default)
+    /// keeps Qt's own handling. Returns 0.
     int setSpecial(int special);
 
 protected:
+    /// In special mode sets the value from x and starts a drag; else QSlider's.
     void mousePressEvent(QMouseEvent* event) override;
+    /// In special mode sets the value from x and ends the drag; else QSlider's.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// Follows a special-mode drag with the value; else QSlider's.
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

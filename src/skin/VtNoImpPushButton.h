@@ -1,6 +1,7 @@
-// KWC::VtNoImpPushButton: the library's own name for the base push button.
-// It is a VODAD::VtPushButton in all but its class name; hosts create it like
-// any push button and may qobject_cast it to either base.
+/// \class KWC::VtNoImpPushButton
+/// KWC::VtNoImpPushButton: the library's own name for the base push button.
+/// It is a VODAD::VtPushButton in all but its class name; hosts create it like
+/// any push button and may qobject_cast it to either base.
 #pragma once
 
 #include "kwc_export.h"
@@ -14,9 +15,13 @@ class KWC_EXPORT VtNoImpPushButton : public VODAD::VtPushButton
     Q_OBJECT
 
 public:
+    /// Creates a button without text.
     explicit VtNoImpPushButton(QWidget* parent = nullptr);
+    /// Creates a button showing @p text.
     VtNoImpPushButton(const QString& text, QWidget* parent);
+    /// Creates a button showing @p icon and @p text.
     VtNoImpPushButton(const QIcon& icon, const QString& text, QWidget* parent);
+    /// Destroys the button.
     virtual ~VtNoImpPushButton();
 };
 

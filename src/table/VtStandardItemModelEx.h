@@ -1,10 +1,11 @@
-// KWC::VtStandardItemModelEx: a standard item model whose cells report
-// centred text alignment, whatever alignment the items store.
-//
-// Built with centerFirstCol false, column 0 keeps the alignment its items
-// store (or the view's default when they store none), for tables whose first
-// column holds names or check boxes. The flag is fixed for the model's life.
-// Every other role, and the header data, is the standard model's.
+/// \class KWC::VtStandardItemModelEx
+/// KWC::VtStandardItemModelEx: a standard item model whose cells report
+/// centred text alignment, whatever alignment the items store.
+///
+/// Built with centerFirstCol false, column 0 keeps the alignment its items
+/// store (or the view's default when they store none), for tables whose first
+/// column holds names or check boxes. The flag is fixed for the model's life.
+/// Every other role, and the header data, is the standard model's.
 #pragma once
 
 #include "kwc_export.h"
@@ -18,10 +19,15 @@ class KWC_EXPORT VtStandardItemModelEx : public QStandardItemModel
     Q_OBJECT
 
 public:
+    /// Creates an empty model; @p centerFirstCol false leaves column 0 its own alignment.
     explicit VtStandardItemModelEx(bool centerFirstCol = true, QObject* parent = nullptr);
+    /// Creates a model of @p rows by @p columns empty items.
     VtStandardItemModelEx(int rows, int columns, bool centerFirstCol, QObject* parent);
+    /// Destroys the model and its items.
     virtual ~VtStandardItemModelEx();
 
+    /// Qt::AlignCenter for Qt::TextAlignmentRole (column 0 aside when built so);
+    /// every other role as QStandardItemModel stores it.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:

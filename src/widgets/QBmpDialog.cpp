@@ -3,6 +3,20 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+namespace {
+
+// Qt 6 renamed the accessor; both give the same point.
+QPoint globalPosOf(const QMouseEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event->globalPosition().toPoint();
+#else
+    return event->globalPos();
+#endif
+}
+
+} // namespace
+
 QBmpDialog::QBmpDialog(QWidget* parent)
     : QDialog(parent, Qt::WindowFlags())
     , m_pBgWidget(nullptr)
@@ -28,12 +42,12 @@ void QBmpDialog::resizeEvent(QResizeEvent* event)
 void QBmpDialog::mousePressEvent(QMouseEvent* event)
 {
     m_ptWndPos = pos();
-    m_ptPressPos = event->globalPos();
+    m_ptPressPos = globalPosOf(event);
     m_ptOffset = m_ptPressPos - m_ptWndPos;
 }
 
 void QBmpDialog::mouseMoveEvent(QMouseEvent* event)
 {
     // Without mouse tracking, moves arrive only while a button is held.
-    move(event->globalPos() - m_ptOffset);
+    move(globalPosOf(event) - m_ptOffset);
 }

@@ -1,9 +1,10 @@
-// KWC::VtLineEditWithDirButton: a line edit with a folder button at its right
-// end. The button opens a modal file-open, file-save or directory dialog and
-// the chosen path becomes the field's whole text; cancelling keeps the text.
-// A host picks the dialog with SetDialogType and fills its caption, start
-// folder and filter (or directory option) with one of the three setters, in
-// either order.
+/// \class KWC::VtLineEditWithDirButton
+/// KWC::VtLineEditWithDirButton: a line edit with a folder button at its right
+/// end. The button opens a modal file-open, file-save or directory dialog and
+/// the chosen path becomes the field's whole text; cancelling keeps the text.
+/// A host picks the dialog with SetDialogType and fills its caption, start
+/// folder and filter (or directory option) with one of the three setters, in
+/// either order.
 #pragma once
 
 #include "kwc_export.h"
@@ -19,10 +20,14 @@ class QToolButton;
 
 namespace KWC {
 
+/// Which dialog the folder button of a VtLineEditWithDirButton opens.
 enum DialogType_e
 {
+    /// An existing file to open (the default).
     DialogType_OpenFile = 0,
+    /// A file name to save to.
     DialogType_SaveFile = 1,
+    /// An existing directory.
     DialogType_SelectDirectory = 2
 };
 
@@ -31,15 +36,25 @@ class KWC_EXPORT VtLineEditWithDirButton : public VODAD::VtLineEdit
     Q_OBJECT
 
 public:
+    /// Creates an empty field whose button opens a file-open dialog with no caption,
+    /// start folder or filter.
     VtLineEditWithDirButton(QWidget* parent);
+    /// Destroys the field.
     virtual ~VtLineEditWithDirButton();
 
+    /// Which dialog the button opens; an unlisted value makes the button do nothing.
     void SetDialogType(KWC::DialogType_e type);
+    /// Caption, start folder and name filter (as QFileDialog takes it, e.g.
+    /// "Images (*.png)") of the file dialogs.
     void SetOpenFile(QString caption, QString dir, QString filter);
+    /// The same settings as SetOpenFile(); either setter serves both file dialogs.
     void SetSaveFile(QString caption, QString dir, QString filter);
+    /// Caption, start folder and option (default QFileDialog::ShowDirsOnly) of
+    /// the directory dialog; the caption and folder are shared with the file dialogs.
     void SetSelectDirectory(QString caption, QString dir, QFileDialog::Option option);
 
 protected:
+    /// Keeps the 21 x 21 folder button at the right end, centred vertically.
     virtual void resizeEvent(QResizeEvent*) override;
 
 private slots:

@@ -1,20 +1,26 @@
-#include <calendar/QCalendarCtrl.h>
-#include <skin/PixmapButtonEx.h>
-
-#include "KwcTest.h"
+#include "CalendarFixture.h"
 #include "Pixels.h"
 #include "SkinImages.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QDataStream>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QMutex>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTranslator>
+
+#include <limits>
+
+#include <sys/stat.h>
 
 // QtCore's hook for custom file engines: it is asked about every file name
 // before Qt touches the file, so it tells which path a widget looked up even
@@ -32,6 +38,7 @@ public:
 using KWC::PixmapButtonEx;
 using KWC::QCalendarCtrl;
 using namespace KwcTest;
+using namespace CalendarTest;
 
 namespace {
 
@@ -74,112 +81,6 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-const QStringList kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-// A shown calendar and its children, found the way a host would find them.
-struct Calendar
-{
-    QCalendarCtrl ctrl;
-    PixmapButtonEx* prev = nullptr;
-    PixmapButtonEx* year = nullptr;
-    PixmapButtonEx* month = nullptr;
-    PixmapButtonEx* next = nullptr;
-    QTableWidget* chooser = nullptr;
-    QLabel* week = nullptr;
-    QTableWidget* days = nullptr;
-    bool exposed = false;
-
-    Calendar()
-    {
-        const auto buttons = ctrl.findChildren<PixmapButtonEx*>(QString(), Qt::FindDirectChildrenOnly);
-        const auto tables = ctrl.findChildren<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        const auto labels = ctrl.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-        if (buttons.size() == 4 && tables.size() == 2 && labels.size() == 1) {
-            prev = buttons[0];
-            year = buttons[1];
-            month = buttons[2];
-            next = buttons[3];
-            chooser = tables[0];
-            days = tables[1];
-            week = labels[0];
-        }
-        ctrl.show();
-        exposed = QTest::qWaitForWindowExposed(&ctrl);
-    }
-
-    bool isComplete() const { return exposed && prev && year && month && next && chooser && week && days; }
-
-    // "year-month-day" as GetSelDate writes it; a part it leaves alone reads -7.
-    QString selDate()
-    {
-        int y = -7;
-        int m = -7;
-        int d = -7;
-        ctrl.GetSelDate(&y, &m, &d);
-        return QStringLiteral("%1-%2-%3").arg(y).arg(m).arg(d);
-    }
-
-    PixmapButtonEx* arrow(const QString& name) const { return name == "prev" ? prev : next; }
-};
-
-QModelIndex cell(const QTableWidget* table, int r, int c)
-{
-    return table->model()->index(r, c);
-}
-
-QString cellText(const QTableWidget* table, int r, int c)
-{
-    return cell(table, r, c).data(Qt::DisplayRole).toString();
-}
-
-// One comma-separated string of cell texts per row.
-QStringList rowTexts(const QTableWidget* table)
-{
-    QStringList rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << cellText(table, r, c);
-        rows << cells.join(',');
-    }
-    return rows;
-}
-
-// "row,column" of each selected cell.
-QStringList selectedCells(const QTableWidget* table)
-{
-    QStringList cells;
-    const auto items = table->selectedItems();
-    for (const QTableWidgetItem* item : items)
-        cells << QStringLiteral("%1,%2").arg(item->row()).arg(item->column());
-    return cells;
-}
-
-QModelIndex cellOfDay(const QTableWidget* table, int day)
-{
-    for (int r = 0; r < table->rowCount(); ++r) {
-        for (int c = 0; c < table->columnCount(); ++c) {
-            if (cellText(table, r, c) == QString::number(day))
-                return cell(table, r, c);
-        }
-    }
-    return QModelIndex();
-}
-
-void clickCell(QTableWidget* table, const QModelIndex& index)
-{
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      table->visualRect(index).center());
-}
-
-// Where a cell lies in a grab of its table (the viewport sits at the
-// table's origin, as the tables have neither frame nor headers).
-QRect cellRect(const QTableWidget* table, const QModelIndex& index)
-{
-    return table->visualRect(index).translated(table->viewport()->pos());
-}
-
 bool isNear(const QColor& actual, const QColor& expected, int tolerance)
 {
     return qAbs(actual.red() - expected.red()) <= tolerance
@@ -204,6 +105,40 @@ constexpr int kMonthBase = 300;
 constexpr int kWeekBase = 400;
 constexpr int kRecordBase = 1000;
 constexpr int kRecordBase2 = 3000;
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG header that declares size, with a few rows of zero pixels after it:
+// a decompression bomb as a reader meets it before it decodes.
+QByteArray pngDeclaring(const QSize& size)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QDataStream stream(&png, QIODevice::Append);    // big-endian, as PNG
+    const auto writeChunk = [&](const QByteArray& type, const QByteArray& data) {
+        stream << quint32(data.size());
+        stream.writeRawData(type.constData(), type.size());
+        stream.writeRawData(data.constData(), data.size());
+        stream << crc32(type + data);
+    };
+    QByteArray header;
+    QDataStream headerStream(&header, QIODevice::WriteOnly);
+    headerStream << quint32(size.width()) << quint32(size.height())
+                 << quint8(8) << quint8(0) << quint8(0) << quint8(0) << quint8(0); // 8-bit grey
+    // qCompress puts a length before the zlib stream that PNG wants.
+    writeChunk("IHDR", header);
+    writeChunk("IDAT", qCompress(QByteArray(4 * (1 + size.width()), '\0')).mid(4));
+    writeChunk("IEND", QByteArray());
+    return png;
+}
 
 QImage recordImage(int base)
 {
@@ -291,6 +226,8 @@ private slots:
     void shouldStepWithTheArrows();
     void shouldPageTheYearChooserOnTwelveYearsFrom1989_data();
     void shouldPageTheYearChooserOnTwelveYearsFrom1989();
+    void shouldStepFromTheEndsOfIntIntoTheRangeOrNotAtAll_data();
+    void shouldStepFromTheEndsOfIntIntoTheRangeOrNotAtAll();
     void shouldIgnoreTheArrowsInTheMonthChooser();
     void shouldApplyAPickAndReturnToTheDayView_data();
     void shouldApplyAPickAndReturnToTheDayView();
@@ -307,10 +244,12 @@ private slots:
     void shouldMarkRecordedDaysWithTheRecordImage();
     void shouldNotMarkOutsideTheShownMonth_data();
     void shouldNotMarkOutsideTheShownMonth();
-    void shouldReadTheRecordImageAtEveryCall();
+    void shouldDecodeTheRecordImageAgainOnlyWhenTheFileChanges();
+    void shouldTreatHostileSkinFilesAsMissing_data();
+    void shouldTreatHostileSkinFilesAsMissing();
     void shouldKeepMarksAcrossMonthChangeUntilCleared();
     void shouldSpareTheCurrentCellWhenClearing();
-    void shouldLookUpSkinFilesAtTheRootWithoutASkin();
+    void shouldLookForSkinFilesAtTheRootWithoutASkin();
 };
 
 // ---------------------------------------------------------------------------
@@ -384,7 +323,7 @@ void tst_QCalendarCtrl::shouldSetUpBothTablesAlike()
     QVERIFY(table->horizontalHeader()->isHidden());
     QVERIFY(table->verticalHeader()->isHidden());
     QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QCOMPARE(table->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(table->focusPolicy(), Qt::StrongFocus);
     QVERIFY(table->hasMouseTracking());
     QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(table->styleSheet(), joinedStyleSheet(separator));
@@ -424,14 +363,25 @@ void tst_QCalendarCtrl::shouldPaintTheDayGridInTheTableColours()
 
     // Two-digit numbers are wider than a cell's text room in the default
     // font; they must still show rather than be elided away (the selected
-    // one in the highlighted-text colour).
+    // one in the highlighted-text colour), with about the ink that Qt gives
+    // the whole number in that font.
+    const auto inkOf = [](const QImage& img) {
+        int nInk = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                nInk += img.pixelColor(x, y).lightness() < 60 || img.pixelColor(x, y).lightness() > 240;
+        return nInk;
+    };
     for (int day = 1; day <= 30; ++day) {
         const QImage imgCell = image.copy(cellRect(cal.days, cellOfDay(cal.days, day)));
-        int nInk = 0;
-        for (int y = 0; y < imgCell.height(); ++y)
-            for (int x = 0; x < imgCell.width(); ++x)
-                nInk += imgCell.pixelColor(x, y).lightness() < 60 || imgCell.pixelColor(x, y).lightness() > 240;
-        QVERIFY2(nInk > 10, qPrintable(QString::number(day)));
+        QImage imgWhole(imgCell.size() * 2, QImage::Format_ARGB32);
+        imgWhole.fill(QColor(197, 202, 211));
+        QPainter painter(&imgWhole);
+        painter.setFont(cal.days->font());
+        painter.setPen(Qt::black);
+        painter.drawText(imgWhole.rect(), Qt::AlignCenter, QString::number(day));
+        painter.end();
+        QVERIFY2(inkOf(imgCell) * 2 > inkOf(imgWhole), qPrintable(QString::number(day)));
     }
 }
 
@@ -527,7 +477,8 @@ void tst_QCalendarCtrl::shouldBlankTheGridForAMonthThatIsNoDate_data()
 
     QTest::newRow("month 13") << 2024 << 13 << "prev" << "2024-12-20";
     QTest::newRow("month 0") << 2024 << 0 << "next" << "2024-1-20";
-    QTest::newRow("year 0") << 0 << 12 << "next" << "1-1-20";
+    // Year 1 lies outside the range; the step lands on its first month.
+    QTest::newRow("year 0") << 0 << 12 << "next" << "1989-1-20";
 }
 
 void tst_QCalendarCtrl::shouldBlankTheGridForAMonthThatIsNoDate()
@@ -716,11 +667,12 @@ void tst_QCalendarCtrl::shouldStepWithTheArrows_data()
     QTest::newRow("31 January to February") << QDate(2023, 1, 31) << "next" << "2023-2-28" << QVariantList{2023, 2};
     QTest::newRow("31 January to February, leap year") << QDate(2024, 1, 31) << "next" << "2024-2-29" << QVariantList{2024, 2};
     QTest::newRow("31 March back to February") << QDate(2023, 3, 31) << "prev" << "2023-2-28" << QVariantList{2023, 2};
-    // Outside the range, stepping only stops at a January or December.
-    QTest::newRow("previous from May 1980") << QDate(1980, 5, 10) << "prev" << "1980-4-10" << QVariantList{1980, 4};
-    QTest::newRow("previous at January 1985") << QDate(1985, 1, 10) << "prev" << "1985-1-10" << QVariantList();
-    QTest::newRow("next from June 2050") << QDate(2050, 6, 10) << "next" << "2050-7-10" << QVariantList{2050, 7};
-    QTest::newRow("next at December 2050") << QDate(2050, 12, 10) << "next" << "2050-12-10" << QVariantList();
+    // Outside the range a step toward it lands on its nearer end, and a step
+    // away from it is refused.
+    QTest::newRow("previous from May 1980") << QDate(1980, 5, 10) << "prev" << "1980-5-10" << QVariantList();
+    QTest::newRow("next from May 1980") << QDate(1980, 5, 10) << "next" << "1989-1-10" << QVariantList{1989, 1};
+    QTest::newRow("next from June 2050") << QDate(2050, 6, 10) << "next" << "2050-6-10" << QVariantList();
+    QTest::newRow("previous from June 2050") << QDate(2050, 6, 10) << "prev" << "2048-12-10" << QVariantList{2048, 12};
 }
 
 void tst_QCalendarCtrl::shouldStepWithTheArrows()
@@ -763,6 +715,9 @@ void tst_QCalendarCtrl::shouldPageTheYearChooserOnTwelveYearsFrom1989_data()
     QTest::newRow("1989, first page") << 1989 << 1989 << 1989 << 2001;
     QTest::newRow("2000") << 2000 << 1989 << 1989 << 2001;
     QTest::newRow("2048, last page") << 2048 << 2037 << 2025 << 2037;
+    // Years outside the range open the page at the nearer end.
+    QTest::newRow("1977") << 1977 << 1989 << 1989 << 2001;
+    QTest::newRow("2049") << 2049 << 2037 << 2025 << 2037;
 }
 
 void tst_QCalendarCtrl::shouldPageTheYearChooserOnTwelveYearsFrom1989()
@@ -802,6 +757,68 @@ void tst_QCalendarCtrl::shouldPageTheYearChooserOnTwelveYearsFrom1989()
 
     QCOMPARE(spyMonth.count(), 0);
     QCOMPARE(cal.selDate(), QStringLiteral("%1-6-15").arg(year));
+}
+
+void tst_QCalendarCtrl::shouldStepFromTheEndsOfIntIntoTheRangeOrNotAtAll_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("action");        // "prev", "next" or "year" (the year button)
+    QTest::addColumn<QVariantList>("emitted");  // empty: no signal, the state is left alone
+    QTest::addColumn<int>("pageFirst");         // "year": the first year listed
+
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    QTest::newRow("year INT_MAX, previous") << kMax << 6 << "prev" << QVariantList{2048, 12} << 0;
+    QTest::newRow("year INT_MAX, next") << kMax << 6 << "next" << QVariantList() << 0;
+    QTest::newRow("year INT_MIN, next") << kMin << 6 << "next" << QVariantList{1989, 1} << 0;
+    QTest::newRow("year INT_MIN, previous") << kMin << 6 << "prev" << QVariantList() << 0;
+    QTest::newRow("month INT_MAX, previous") << 2024 << kMax << "prev" << QVariantList{2048, 12} << 0;
+    QTest::newRow("month INT_MAX, next") << 2024 << kMax << "next" << QVariantList() << 0;
+    QTest::newRow("month INT_MIN, next") << 2024 << kMin << "next" << QVariantList{1989, 1} << 0;
+    QTest::newRow("month INT_MIN, previous") << 2024 << kMin << "prev" << QVariantList() << 0;
+    QTest::newRow("both INT_MAX, next") << kMax << kMax << "next" << QVariantList() << 0;
+    QTest::newRow("both INT_MIN, previous") << kMin << kMin << "prev" << QVariantList() << 0;
+    QTest::newRow("year INT_MAX, year button") << kMax << 6 << "year" << QVariantList() << 2037;
+    QTest::newRow("year INT_MIN, year button") << kMin << 6 << "year" << QVariantList() << 1989;
+}
+
+void tst_QCalendarCtrl::shouldStepFromTheEndsOfIntIntoTheRangeOrNotAtAll()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(QString, action);
+    QFETCH(QVariantList, emitted);
+    QFETCH(int, pageFirst);
+
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.SetSelDate(year, month, 10);
+    const QString strYearShown = cal.year->text();
+    const QString strDateShown = cal.selDate();
+    QSignalSpy spyMonth(&cal.ctrl, SIGNAL(sgnMonthChanged(int,int)));
+
+    QTest::mouseClick(action == "year" ? cal.year : cal.arrow(action), Qt::LeftButton);
+
+    QCOMPARE(spyMonth.count(), emitted.isEmpty() ? 0 : 1);
+    if (!emitted.isEmpty()) {
+        QCOMPARE(spyMonth.at(0), emitted);
+        QCOMPARE(cal.selDate(), QStringLiteral("%1-%2-10").arg(emitted[0].toInt()).arg(emitted[1].toInt()));
+    } else {
+        QCOMPARE(cal.year->text(), strYearShown);
+        QCOMPARE(cal.selDate(), strDateShown);
+    }
+    if (action != "year")
+        return;
+    // The page and its neighbours list years of the range only.
+    const auto firstListed = [&] { return cell(cal.chooser, 0, 0).data(Qt::UserRole).toInt(); };
+    QCOMPARE(firstListed(), pageFirst);
+    QTest::mouseClick(cal.prev, Qt::LeftButton);
+    QCOMPARE(firstListed(), qMax(1989, pageFirst - 12));
+    QTest::mouseClick(cal.year, Qt::LeftButton);
+    QTest::mouseClick(cal.next, Qt::LeftButton);
+    QCOMPARE(firstListed(), qMin(2037, pageFirst + 12));
+    QCOMPARE(cell(cal.chooser, 2, 3).data(Qt::UserRole).toInt(), firstListed() + 11);
 }
 
 void tst_QCalendarCtrl::shouldIgnoreTheArrowsInTheMonthChooser()
@@ -1110,7 +1127,7 @@ void tst_QCalendarCtrl::shouldNotMarkOutsideTheShownMonth()
             QVERIFY(!cell(cal.days, r, c).data(Qt::BackgroundRole).isValid());
 }
 
-void tst_QCalendarCtrl::shouldReadTheRecordImageAtEveryCall()
+void tst_QCalendarCtrl::shouldDecodeTheRecordImageAgainOnlyWhenTheFileChanges()
 {
     SkinDir dir;
     saveSkin(dir, QString());
@@ -1118,27 +1135,101 @@ void tst_QCalendarCtrl::shouldReadTheRecordImageAtEveryCall()
     QVERIFY(cal.isComplete());
     cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
     cal.ctrl.SetSelDate(2024, 9, 1);
-    cal.ctrl.SetRecordDate(2024, 9, 10, true);
-
-    // Another picture under the same name; a new time stamp keeps Qt's pixmap
-    // cache from handing back the old one.
-    const QString strRecord = dir.save("record.png", recordImage(kRecordBase2));
-    QFile file(strRecord);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
-    file.close();
-
-    cal.ctrl.SetRecordDate(2024, 9, 11, true);
     const auto markOf = [&](int day) {
         return indexOfColor(cellOfDay(cal.days, day).data(Qt::BackgroundRole).value<QPixmap>().toImage().pixelColor(0, 0));
     };
+
+    // A host marking a month, and days of other months, costs what one
+    // decode costs (which looks the name up a few times).
+    FileLookups lookups;
+    cal.ctrl.SetRecordDate(2024, 9, 1, true);
+    const int nOneDecode = lookups.endingWith("/record.png").size();
+    QVERIFY(nOneDecode > 0);
+    for (int day = 1; day <= 30; ++day) {
+        cal.ctrl.SetRecordDate(2024, 9, day, true);
+        cal.ctrl.SetRecordDate(2024, 10, day, true);
+    }
+    QCOMPARE(lookups.endingWith("/record.png").size(), nOneDecode);
+    QCOMPARE(markOf(30), kRecordBase);
+
+    // Another picture under the same name, of the same size and with the
+    // same modification time, shows at the next call.
+    const QString strRecord = dir.filePath("record.png");
+    const QDateTime dtModified = QFileInfo(strRecord).lastModified();
+    QVERIFY(!dir.save("record.png", recordImage(kRecordBase2)).isEmpty());
+    QFile file(strRecord);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(dtModified, QFileDevice::FileModificationTime));
+    file.close();
+    const int nBefore = lookups.endingWith("/record.png").size();
+    cal.ctrl.SetRecordDate(2024, 9, 11, true);
+    cal.ctrl.SetRecordDate(2024, 9, 12, true);
+    QCOMPARE(lookups.endingWith("/record.png").size(), nBefore + nOneDecode);
     QCOMPARE(markOf(10), kRecordBase);
     QCOMPARE(markOf(11), kRecordBase2);
+    QCOMPARE(markOf(12), kRecordBase2);
 
     // A missing picture makes an empty mark.
     QVERIFY(QFile::remove(strRecord));
-    cal.ctrl.SetRecordDate(2024, 9, 12, true);
-    QVERIFY(cellOfDay(cal.days, 12).data(Qt::BackgroundRole).value<QPixmap>().isNull());
+    cal.ctrl.SetRecordDate(2024, 9, 13, true);
+    QVERIFY(cellOfDay(cal.days, 13).data(Qt::BackgroundRole).value<QPixmap>().isNull());
+}
+
+void tst_QCalendarCtrl::shouldTreatHostileSkinFilesAsMissing_data()
+{
+    QTest::addColumn<QString>("name");      // the skin file made hostile
+    QTest::addColumn<QString>("kind");      // "bomb", "fifo" or "folder"
+
+    for (const char* name : {"leftbtn.png", "rightbtn.png", "yearbtn.png", "monthbtn.png", "weekday.png", "record.png"}) {
+        for (const char* kind : {"bomb", "fifo", "folder"})
+            QTest::addRow("%s as a %s", name, kind) << QString(name) << QString(kind);
+    }
+}
+
+void tst_QCalendarCtrl::shouldTreatHostileSkinFilesAsMissing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+
+    SkinDir dir;
+    saveSkin(dir, QString());
+    const QString strPath = dir.filePath(name);
+    QVERIFY(QFile::remove(strPath));
+    if (kind == "bomb") {
+        // A few hundred bytes that declare 30,000 x 30,000 pixels.
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngDeclaring(QSize(30000, 30000)));
+        file.close();
+        QCOMPARE(QImageReader(strPath).size(), QSize(30000, 30000));
+    } else if (kind == "fifo") {
+        // Opening it the blocking way would wait for a writer for ever.
+        QVERIFY(::mkfifo(QFile::encodeName(strPath).constData(), 0600) == 0);
+    } else {
+        QVERIFY(QDir().mkdir(strPath));
+    }
+
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    QCOMPARE(cal.ctrl.SetSkinPath(dir.path().toUtf8().constData()), 0);
+    cal.ctrl.SetSelDate(2024, 9, 1);
+    QCOMPARE(cal.ctrl.SetRecordDate(2024, 9, 10, true), 0);
+    QCOMPARE(cal.ctrl.SetRecordDate(2024, 9, 11, true), 0);
+
+    // The hostile image is missing; the others are there.
+    QEvent leave(QEvent::Leave);
+    for (PixmapButtonEx* button : {cal.prev, cal.next, cal.year})
+        QApplication::sendEvent(button, &leave);
+    const QMap<QString, bool> mapLoaded = {
+        {"leftbtn.png", indexAt(cal.prev, 0, 10) == kLeftBase},
+        {"rightbtn.png", indexAt(cal.next, 0, 10) == kRightBase},
+        {"yearbtn.png", indexAt(cal.year, 0, 1) == kYearBase},
+        {"monthbtn.png", indexAt(cal.month, 0, 1) == kMonthBase},
+        {"weekday.png", !cal.week->pixmap(Qt::ReturnByValue).isNull()},
+        {"record.png", !cellOfDay(cal.days, 11).data(Qt::BackgroundRole).value<QPixmap>().isNull()},
+    };
+    for (auto it = mapLoaded.cbegin(); it != mapLoaded.cend(); ++it)
+        QVERIFY2(it.value() == (it.key() != name), qPrintable(it.key()));
 }
 
 void tst_QCalendarCtrl::shouldKeepMarksAcrossMonthChangeUntilCleared()
@@ -1195,29 +1286,31 @@ void tst_QCalendarCtrl::shouldSpareTheCurrentCellWhenClearing()
     QCOMPARE(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).value<QColor>(), windowColor(cal.days));
 }
 
-void tst_QCalendarCtrl::shouldLookUpSkinFilesAtTheRootWithoutASkin()
+void tst_QCalendarCtrl::shouldLookForSkinFilesAtTheRootWithoutASkin()
 {
+    // A full skin in the working folder: "/record.png" is not "record.png".
+    SkinDir dir;
+    saveSkin(dir, QString());
+    const QString strOldCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(strOldCurrent); });
+
     Calendar cal;
     QVERIFY(cal.isComplete());
-    const QDate dtShown = QDate::currentDate();
-    cal.ctrl.SetSelDate(dtShown.year(), dtShown.month(), 10);
-
-    FileLookups lookups;
-    QCOMPARE(cal.ctrl.SetRecordDate(dtShown.year(), dtShown.month(), 10, true), 0);
-    QCOMPARE(lookups.endingWith("record.png"), QStringList{"/record.png"});
-    // Read on every call, for a month that is not shown too.
-    cal.ctrl.SetRecordDate(1999, 1, 10, true);
-    QCOMPARE(lookups.endingWith("record.png").size(), 2);
+    cal.ctrl.SetSelDate(2024, 9, 1);
+    QCOMPARE(cal.ctrl.SetRecordDate(2024, 9, 10, true), 0);
+    QCOMPARE(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).userType(), int(QMetaType::QPixmap));
     QVERIFY(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).value<QPixmap>().isNull());
 
     // A null folder is an empty one.
     QCOMPARE(cal.ctrl.SetSkinPath(nullptr), 0);
-    QCOMPARE(lookups.endingWith("btn.png"),
-             (QStringList{"/leftbtn.png", "/monthbtn.png", "/yearbtn.png", "/rightbtn.png"}));
-    QCOMPARE(lookups.endingWith("weekday.png"), QStringList{"/weekday.png"});
     QVERIFY(cal.week->pixmap(Qt::ReturnByValue).isNull());
     // Without images the buttons paint the plain Qt way.
+    QVERIFY(indexAt(cal.prev, 0, 10) != kLeftBase);
     QVERIFY(!cal.prev->grab().isNull());
+    // The same folder named in full is read.
+    QCOMPARE(cal.ctrl.SetSkinPath(dir.path().toUtf8().constData()), 0);
+    QVERIFY(!cal.week->pixmap(Qt::ReturnByValue).isNull());
 }
 
 KWC_TEST_MAIN(tst_QCalendarCtrl)

@@ -12,6 +12,7 @@
 #include <skin/PixmapButtonEx.h>
 
 #include <QSignalSpy>
+#include <QTableWidget>
 
 using KWC::QCalendarCtrl;
 using KwcMonkey::Driver;
@@ -134,6 +135,18 @@ void tst_MonkeyCalendar::shouldStayInsideTheNavigationRangeUnderRandomInput()
         }
     });
     calls.push_back([&] { calendar.GetDaysOfMonth(driver.extremeInt(1900, 2100), driver.extremeInt(0, 13)); });
+    // The keys of the grid and the chooser, on whichever table is shown.
+    calls.push_back([&] {
+        const auto tables = calendar.findChildren<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QTableWidget* table : tables) {
+            if (!table->isVisible())
+                continue;
+            static const int kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                                        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Enter};
+            table->setFocus(Qt::TabFocusReason);
+            driver.key(table, kKeys[driver.between(0, 9)], driver.oneIn(4) ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+    });
 
     run.invariant = [&]() -> QString {
         const Month after = shownMonth(calendar);

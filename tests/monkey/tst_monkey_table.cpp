@@ -61,6 +61,9 @@ void tst_MonkeyTable::shouldReportOnlyBoxedSectionsUnderRandomInput()
     auto* pHeader = new KWC::QCheckBoxHeader(Qt::Horizontal, &view);
     view.setModel(&model);
     view.setHorizontalHeader(pHeader);
+    // The library's table classes open no editors; Qt 6.4's own view warns
+    // under random input about editors it has already let go.
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.resize(400, 240);
     host.show();
 

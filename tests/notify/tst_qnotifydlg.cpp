@@ -3,8 +3,8 @@
 #include <notify/QNotifyDlg.h>
 
 #include <QDeadlineTimer>
-#include <QDesktopWidget>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -42,7 +42,10 @@ void showAsHost(QWidget& popup)
 
 QRect desktopRect()
 {
-    return QApplication::desktop()->geometry();
+    QRect rcDesktop;
+    for (const QScreen* pScreen : QGuiApplication::screens())
+        rcDesktop |= pScreen->geometry();
+    return rcDesktop;
 }
 
 // How far above the bottom edge the popup stands after each tick of one

@@ -1,8 +1,15 @@
 # Installs the build tree into a fresh prefix and checks the installed layout.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DSOURCE_DIR=... -DSUBSYSTEMS=a;b
+#         -DPACKAGE=KWC -DOUTPUT=kwc
 #         -DLIBDIR=lib -DINCLUDEDIR=include -DDATADIR=share -DSOVERSION=1 -DVERSION=1.0.0
-#         [-DTRANSLATIONS=de;zh_CN] [-DDESIGNER_PLUGIN=relative/path.so] -P InstallTree.cmake
-file(REMOVE_RECURSE "${PREFIX}")
+#         [-DTRANSLATIONS=de;zh_CN] [-DDESIGNER_PLUGIN=relative/path.so] [-DKEEP=ON]
+#         -P InstallTree.cmake
+# PACKAGE and OUTPUT are the CMake package and the file name the build
+# installs under (KWC and kwc, or KWC6 and kwc-qt6). KEEP installs into a
+# prefix that already holds another build instead of a fresh one.
+if(NOT KEEP)
+  file(REMOVE_RECURSE "${PREFIX}")
+endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE _rc)
 if(NOT _rc EQUAL 0)
@@ -16,14 +23,14 @@ macro(expect relpath)
   endif()
 endmacro()
 
-expect("${LIBDIR}/libkwc.so")
-expect("${LIBDIR}/libkwc.so.${SOVERSION}")
-expect("${LIBDIR}/libkwc.so.${VERSION}")
-expect("${LIBDIR}/cmake/KWC/KWCConfig.cmake")
-expect("${LIBDIR}/cmake/KWC/KWCConfigVersion.cmake")
-expect("${LIBDIR}/cmake/KWC/KWCTargets.cmake")
-expect("${LIBDIR}/pkgconfig/kwc.pc")
-expect("${INCLUDEDIR}/kwc/kwc_export.h")
+expect("${LIBDIR}/lib${OUTPUT}.so")
+expect("${LIBDIR}/lib${OUTPUT}.so.${SOVERSION}")
+expect("${LIBDIR}/lib${OUTPUT}.so.${VERSION}")
+expect("${LIBDIR}/cmake/${PACKAGE}/${PACKAGE}Config.cmake")
+expect("${LIBDIR}/cmake/${PACKAGE}/${PACKAGE}ConfigVersion.cmake")
+expect("${LIBDIR}/cmake/${PACKAGE}/${PACKAGE}Targets.cmake")
+expect("${LIBDIR}/pkgconfig/${OUTPUT}.pc")
+expect("${INCLUDEDIR}/${OUTPUT}/kwc_export.h")
 
 # Every public header of the subsystems built in, under its subsystem folder.
 foreach(_subsystem IN LISTS SUBSYSTEMS)
@@ -33,13 +40,13 @@ foreach(_subsystem IN LISTS SUBSYSTEMS)
   file(GLOB_RECURSE _headers RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/${_subsystem}/*.h")
   foreach(_header IN LISTS _headers)
     if(NOT _header MATCHES "_p\\.h$")
-      expect("${INCLUDEDIR}/kwc/${_header}")
+      expect("${INCLUDEDIR}/${OUTPUT}/${_header}")
     endif()
   endforeach()
 endforeach()
 
 foreach(_language IN LISTS TRANSLATIONS)
-  expect("${DATADIR}/kwc/translations/kwc_${_language}.qm")
+  expect("${DATADIR}/${OUTPUT}/translations/kwc_${_language}.qm")
 endforeach()
 if(DESIGNER_PLUGIN)
   expect("${DESIGNER_PLUGIN}")
@@ -50,7 +57,7 @@ if(_missing)
   message(FATAL_ERROR "missing from the install:\n  ${_list}")
 endif()
 
-file(GLOB_RECURSE _private "${PREFIX}/${INCLUDEDIR}/*_p.h")
+file(GLOB_RECURSE _private "${PREFIX}/${INCLUDEDIR}/${OUTPUT}/*_p.h")
 if(_private)
   message(FATAL_ERROR "internal headers were installed: ${_private}")
 endif()
@@ -60,24 +67,24 @@ endif()
 if(DESIGNER_PLUGIN)
   file(GET_RUNTIME_DEPENDENCIES LIBRARIES "${PREFIX}/${DESIGNER_PLUGIN}"
        RESOLVED_DEPENDENCIES_VAR _resolved UNRESOLVED_DEPENDENCIES_VAR _unresolved
-       PRE_INCLUDE_REGEXES "^libkwc\\.so" PRE_EXCLUDE_REGEXES ".")
-  get_filename_component(_expected "${PREFIX}/${LIBDIR}/libkwc.so.${SOVERSION}" REALPATH)
+       PRE_INCLUDE_REGEXES "^lib${OUTPUT}\\.so" PRE_EXCLUDE_REGEXES ".")
+  get_filename_component(_expected "${PREFIX}/${LIBDIR}/lib${OUTPUT}.so.${SOVERSION}" REALPATH)
   set(_found "")
   foreach(_library IN LISTS _resolved)
     get_filename_component(_library "${_library}" REALPATH)
     list(APPEND _found "${_library}")
   endforeach()
   if(NOT _found STREQUAL _expected)
-    message(FATAL_ERROR "the installed plugin finds libkwc as '${_found}' (unresolved: '${_unresolved}'), "
+    message(FATAL_ERROR "the installed plugin finds lib${OUTPUT} as '${_found}' (unresolved: '${_unresolved}'), "
                         "not as ${_expected}")
   endif()
 endif()
 
-file(READ_SYMLINK "${PREFIX}/${LIBDIR}/libkwc.so" _link)
-if(NOT _link STREQUAL "libkwc.so.${SOVERSION}")
-  message(FATAL_ERROR "libkwc.so points to ${_link}, not to libkwc.so.${SOVERSION}")
+file(READ_SYMLINK "${PREFIX}/${LIBDIR}/lib${OUTPUT}.so" _link)
+if(NOT _link STREQUAL "lib${OUTPUT}.so.${SOVERSION}")
+  message(FATAL_ERROR "lib${OUTPUT}.so points to ${_link}, not to lib${OUTPUT}.so.${SOVERSION}")
 endif()
-file(READ_SYMLINK "${PREFIX}/${LIBDIR}/libkwc.so.${SOVERSION}" _link)
-if(NOT _link STREQUAL "libkwc.so.${VERSION}")
-  message(FATAL_ERROR "libkwc.so.${SOVERSION} points to ${_link}, not to libkwc.so.${VERSION}")
+file(READ_SYMLINK "${PREFIX}/${LIBDIR}/lib${OUTPUT}.so.${SOVERSION}" _link)
+if(NOT _link STREQUAL "lib${OUTPUT}.so.${VERSION}")
+  message(FATAL_ERROR "lib${OUTPUT}.so.${SOVERSION} points to ${_link}, not to lib${OUTPUT}.so.${VERSION}")
 endif()

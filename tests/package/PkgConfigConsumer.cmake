@@ -1,23 +1,23 @@
-# Builds the consumer with nothing but the flags pkg-config gives for kwc,
-# the way a Makefile host would, then runs it.
+# Builds the consumer with nothing but the flags pkg-config gives for the
+# module (kwc, or kwc-qt6), the way a Makefile host would, then runs it.
 #   cmake -DPREFIX=... -DLIBDIR=lib -DSOURCE=main.cpp -DWORK_DIR=... -DCXX=c++
-#         -DPKG_CONFIG=pkg-config -DVERSION=x.y.z -DSUBSYSTEMS=a,b [-DEXTRA_FLAGS=...]
-#         -P PkgConfigConsumer.cmake
+#         -DPKG_CONFIG=pkg-config -DMODULE=kwc -DVERSION=x.y.z -DSUBSYSTEMS=a,b
+#         [-DEXTRA_FLAGS=...] -P PkgConfigConsumer.cmake
 set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
 
 function(pkg_config out)
-  execute_process(COMMAND "${PKG_CONFIG}" ${ARGN} kwc
+  execute_process(COMMAND "${PKG_CONFIG}" ${ARGN} ${MODULE}
                   OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _rc
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT _rc EQUAL 0)
-    message(FATAL_ERROR "pkg-config ${ARGN} kwc failed: ${_err}")
+    message(FATAL_ERROR "pkg-config ${ARGN} ${MODULE} failed: ${_err}")
   endif()
   set(${out} "${_out}" PARENT_SCOPE)
 endfunction()
 
 pkg_config(_version --modversion)
 if(NOT _version STREQUAL VERSION)
-  message(FATAL_ERROR "kwc.pc says version ${_version}, the project is ${VERSION}")
+  message(FATAL_ERROR "${MODULE}.pc says version ${_version}, the project is ${VERSION}")
 endif()
 
 # The file must describe the prefix it lies in, wherever that is.
@@ -25,7 +25,7 @@ pkg_config(_prefix --variable=prefix)
 get_filename_component(_prefix "${_prefix}" REALPATH)
 get_filename_component(_expected "${PREFIX}" REALPATH)
 if(NOT _prefix STREQUAL _expected)
-  message(FATAL_ERROR "kwc.pc resolves its prefix to ${_prefix}, not ${_expected}")
+  message(FATAL_ERROR "${MODULE}.pc resolves its prefix to ${_prefix}, not ${_expected}")
 endif()
 
 pkg_config(_cflags --cflags)
@@ -48,7 +48,7 @@ endif()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-# No flag of our own beyond the language level: kwc.pc must give the rest.
+# No flag of our own beyond the language level: the .pc file must give the rest.
 execute_process(COMMAND "${CXX}" -std=c++17 ${_extra} ${_cflags} "${SOURCE}"
                         -o "${WORK_DIR}/kwc_consumer" ${_libs}
                 RESULT_VARIABLE _rc)

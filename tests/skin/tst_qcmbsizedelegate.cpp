@@ -2,6 +2,7 @@
 
 #include <skin/QCmbSizeDelegate.h>
 
+#include <QKeyEvent>
 #include <QListView>
 #include <QProxyStyle>
 #include <QStandardItemModel>
@@ -18,7 +19,16 @@ namespace {
 class ListView : public QListView
 {
 public:
-    using QListView::viewOptions;
+    QStyleOptionViewItem itemOptions() const
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return option;
+#else
+        return viewOptions();
+#endif
+    }
 };
 
 // A style whose item text margin is wider than any built-in style's.
@@ -60,6 +70,8 @@ private slots:
     void shouldMeasureAgainWhatChangedSinceTheLastTime_data();
     void shouldMeasureAgainWhatChangedSinceTheLastTime();
     void shouldForgetAViewWithIt();
+    void shouldLeaveTheKeysOfAMeasuredViewAlone_data();
+    void shouldLeaveTheKeysOfAMeasuredViewAlone();
 };
 
 void tst_QCmbSizeDelegate::shouldKeepItsParent()
@@ -131,7 +143,7 @@ void tst_QCmbSizeDelegate::shouldMeasureAgainWhatChangedSinceTheLastTime()
     window.show();
     const QModelIndex index = model.index(0, 0);
     QStyledItemDelegate plain;
-    auto plainWidth = [&]() { return plain.sizeHint(view->viewOptions(), index).width(); };
+    auto plainWidth = [&]() { return plain.sizeHint(view->itemOptions(), index).width(); };
     // A second sheet on a polished widget keeps its style object: only the
     // style-change event tells of it.
     auto setSheet = [&](const QString& sheet) {
@@ -207,12 +219,47 @@ void tst_QCmbSizeDelegate::shouldForgetAViewWithIt()
         view->setStyleSheet(QStringLiteral("QListView::item { padding-left: 1px; }"));
         view->show();
         const int nBefore = view->sizeHintForIndex(index).width();
-        QCOMPARE(nBefore, plain.sizeHint(view->viewOptions(), index).width());
+        QCOMPARE(nBefore, plain.sizeHint(view->itemOptions(), index).width());
         view->setStyleSheet(QStringLiteral("QListView::item { padding-left: 40px; }"));
         const int nAfter = view->sizeHintForIndex(index).width();
-        QCOMPARE(nAfter, plain.sizeHint(view->viewOptions(), index).width());
+        QCOMPARE(nAfter, plain.sizeHint(view->itemOptions(), index).width());
         QVERIFY(nAfter > nBefore);
     }
+}
+
+void tst_QCmbSizeDelegate::shouldLeaveTheKeysOfAMeasuredViewAlone_data()
+{
+    QTest::addColumn<int>("key");   // keys that end an edit in an editor
+
+    QTest::newRow("escape") << int(Qt::Key_Escape);
+    QTest::newRow("tab") << int(Qt::Key_Tab);
+    QTest::newRow("return") << int(Qt::Key_Return);
+}
+
+// The delegate watches the views it measures; it must not take one for an
+// editor, closing it and eating the key.
+void tst_QCmbSizeDelegate::shouldLeaveTheKeysOfAMeasuredViewAlone()
+{
+    QFETCH(int, key);
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("channel 1")));
+    QCmbSizeDelegate delegate(nullptr);
+    ListView view;
+    view.setModel(&model);
+    view.setItemDelegate(&delegate);
+    view.show();
+    QVERIFY(view.sizeHintForIndex(model.index(0, 0)).isValid());
+    int nClosed = 0;
+    int nCommitted = 0;
+    connect(&delegate, &QAbstractItemDelegate::closeEditor, [&nClosed] { ++nClosed; });
+    connect(&delegate, &QAbstractItemDelegate::commitData, [&nCommitted] { ++nCommitted; });
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(&view, &focusOut);
+    QCOMPARE(nClosed, 0);
+    QCOMPARE(nCommitted, 0);
 }
 
 KWC_TEST_MAIN(tst_QCmbSizeDelegate)

@@ -6,6 +6,7 @@
 #include <skin/QSkinCombox.h>
 
 #include <QAbstractItemView>
+#include <QEnterEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -49,7 +50,8 @@ void hidePopup(QSkinCombox* box)
 
 void sendEnter(QWidget* widget)
 {
-    QEvent enter(QEvent::Enter);
+    const QPointF pos = widget->rect().center();
+    QEnterEvent enter(pos, pos, widget->mapToGlobal(pos.toPoint()));
     QApplication::sendEvent(widget, &enter);
 }
 
@@ -193,9 +195,12 @@ void tst_QSkinCombox::shouldLookPlainUntilFaceAndArrowAreSet()
     // Only the normal arrow: the box is skinned at rest, plain under the pointer.
     box.SetCmbBtnImgFromDivPix(solid(QSize(12, 10), kNormal), QPixmap(), QPixmap(), QPixmap());
     QVERIFY(KwcTest::countPixels(KwcTest::grabImage(&box), kFace) > 0);
+    // Plain under the pointer is what Qt draws for a combo box under it.
     sendEnter(&box);
-    QCOMPARE(KwcTest::countPixels(KwcTest::grabImage(&box), kFace), 0);
+    sendEnter(&plain);
+    QCOMPARE(KwcTest::grabImage(&box), KwcTest::grabImage(&plain));
     sendLeave(&box);
+    sendLeave(&plain);
     QVERIFY(KwcTest::countPixels(KwcTest::grabImage(&box), kFace) > 0);
 
     // Without text, the face stretched over the whole box shows around the arrow.

@@ -5,6 +5,7 @@
 #include <skin/QSliderEx.h>
 #include <skin/QSliderExFusionStyle.h>
 
+#include <QEnterEvent>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -349,7 +350,7 @@ void tst_QSliderExStyle::shouldFollowThePointerAndTheButtonWithTheHandleImage()
     };
 
     QCOMPARE(handleColor(), kNormal);
-    QEvent enter(QEvent::Enter);
+    QEnterEvent enter(QPointF(100, 10), QPointF(100, 10), QPointF(slider.mapToGlobal(QPoint(100, 10))));
     QApplication::sendEvent(&slider, &enter);
     QCOMPARE(handleColor(), kHover);
 
@@ -378,7 +379,7 @@ void tst_QSliderExStyle::shouldKeepTheHoverImageOnASpecialModePress()
     slider.resize(200, 20);
     slider.setSpecial(1);
     loadSolid(&slider, QSize(4, 4), QSize(10, 12));
-    QEvent enter(QEvent::Enter);
+    QEnterEvent enter(QPointF(100, 10), QPointF(100, 10), QPointF(slider.mapToGlobal(QPoint(100, 10))));
     QApplication::sendEvent(&slider, &enter);
 
     QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));

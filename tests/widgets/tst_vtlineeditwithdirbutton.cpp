@@ -17,12 +17,16 @@ Q_DECLARE_METATYPE(QFileDialog::Options)
 
 namespace {
 
-// getExistingDirectory with ShowDirsOnly asks for this mode, which Qt still
-// reports under its deprecated name.
+// getExistingDirectory with ShowDirsOnly asks for this mode: Qt 5 reports it
+// under its deprecated name, Qt 6 as Directory (with the option kept).
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+const QFileDialog::FileMode directoryOnly = QFileDialog::Directory;
+#else
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 const QFileDialog::FileMode directoryOnly = QFileDialog::DirectoryOnly;
 QT_WARNING_POP
+#endif
 
 QToolButton* buttonOf(KWC::VtLineEditWithDirButton& edit)
 {

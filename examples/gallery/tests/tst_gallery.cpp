@@ -118,7 +118,7 @@ void tst_Gallery::shouldMarkTheDaysWithRecordingsOfTheShownMonth()
             if (!item || item->text().isEmpty())
                 continue;
             const QDate date(year, month, item->text().toInt());
-            const bool hasMark = item->data(Qt::BackgroundRole).type() == QVariant::Pixmap;
+            const bool hasMark = item->data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
             QCOMPARE(hasMark, page->library().hasRecordings(date));
             marked += hasMark;
         }
