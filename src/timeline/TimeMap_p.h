@@ -133,7 +133,7 @@ public:
     {
         if (!m_bValid)
             return false;
-        const int nLevel = int(qBound<qint64>(levelMin, qint64(level) - steps, levelMax));
+        const int nLevel = int(qBound(qint64(levelMin), qint64(level) - steps, qint64(levelMax)));
         const double span = double(nLevel) * TimelineMath::kZoomLevelSeconds;
         const double anchor = column * m_dSecondsPerPixel + m_nStart;
         // The area's last column maps to the window's end; at the end of the
