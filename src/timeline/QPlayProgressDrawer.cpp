@@ -191,7 +191,7 @@ void QPlayProgressDrawer::DrawThumb()
     if (!m_pOwner)
         return;
     DrawTagBtn(true);
-    const TimeMap map = GetTimeMap();
+    MatchPixelRatio();
     if (m_bStaticLayerValid && m_staticKey == GetStaticLayerKey(true)) {
         RestoreStaticLayer(m_rcThumb);
         UpdatePictureRect(m_rcThumb);
@@ -200,28 +200,7 @@ void QPlayProgressDrawer::DrawThumb()
         DrawStaticLayer(true);
         update();
     }
-    if (m_imgPicture.isNull())
-        return;
-
-    QPoint pt(0, 0);
-    GetTagPosOnMap(map, int(m_nCurPlayTime), pt);
-    const int nTitleHeight = m_pOwner->GetTitleHeight();
-    const int nLeft = toCoord(qint64(pt.x()) - m_pOwner->GetProgressBarLeft());
-    const int nTop = m_pOwner->GetTitlePos() == TITLE_TOP ? toCoord(nTitleHeight) : 0;
-    const int nWidth = toCoord(m_pOwner->GetThumbWidth());
-    const int nHeight = toCoord(qint64(m_szPicture.height()) - nTitleHeight);
-    QPainter painter(&m_imgPicture);
-    // Outlined in the thumb colour but filled with the scale-bar colour, so
-    // the thumb reads as a cut in the band.
-    painter.setPen(m_pOwner->GetThumbColor());
-    painter.setBrush(QBrush(m_pOwner->GetScaleBarBackColor(), Qt::SolidPattern));
-    painter.drawRect(nLeft, nTop, nWidth, nHeight);
-    painter.end();
-    // The outline's pen reaches one pixel past the rectangle's corners; a
-    // pixel more on each side keeps fractional pixel ratios covered.
-    m_rcThumb = QRect(QPoint(nLeft, nTop), QPoint(nLeft + nWidth, nTop + nHeight)).normalized().adjusted(-1, -1, 1, 1)
-                & QRect(QPoint(0, 0), m_szPicture);
-    UpdatePictureRect(m_rcThumb);
+    DrawThumbOnPicture();
 }
 
 void QPlayProgressDrawer::ClearPicture()
@@ -263,6 +242,15 @@ void QPlayProgressDrawer::paintEvent(QPaintEvent* event)
     Q_UNUSED(event);
     if (!m_pOwner)
         return;
+    // Moved to a screen of another pixel ratio: the same picture again, in
+    // that screen's pixels.
+    const bool bThumb = !m_rcThumb.isNull();
+    const bool bSections = m_staticKey.bSections;
+    if (MatchPixelRatio()) {
+        DrawStaticLayer(bSections);
+        if (bThumb)
+            DrawThumbOnPicture();
+    }
     QPainter painter(this);
     painter.drawImage(QPoint(m_pOwner->GetProgressBarLeft(), 0), m_imgPicture);
 }
@@ -292,29 +280,7 @@ void QPlayProgressDrawer::DrawBtn()
     int nPixMapWidth = 0;
     int nPixMapHeight = 0;
     m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
-    // The picture is drawn at the screen's pixel ratio, so its device size
-    // is what the raster engine must be able to paint.
-    const qreal dRatio = devicePixelRatioF();
-    const QSize szDevice = boundedPictureSize(
-        truncToInt(std::ceil(qBound(0.0, double(nPixMapWidth), double(kMaxPictureSide)) * dRatio)),
-        truncToInt(std::ceil(qBound(0.0, double(nPixMapHeight), double(kMaxPictureSide)) * dRatio)));
-    m_szPicture = QSize(int(szDevice.width() / dRatio), int(szDevice.height() / dRatio));
-    // Both the picture and the static layer are released before the new
-    // ones are made, so that at no time more than two are held.
-    m_imgPicture = QImage();
-    m_imgStaticLayer = QImage();
-    m_bStaticLayerValid = false;
-    m_rcThumb = QRect();
-    if (canMakePicture(szDevice) && !szDevice.isEmpty()) {
-        m_imgPicture = QImage(szDevice, QImage::Format_ARGB32_Premultiplied);
-        m_imgPicture.setDevicePixelRatio(dRatio);
-    }
-    // A picture without width is empty, not failed: its buttons keep the
-    // height asked for. One that could not be made has no rows at all.
-    const bool bMade = !m_imgPicture.isNull();
-    if (!bMade)
-        m_szPicture = szDevice.width() == 0 && canMakePicture(szDevice) ? QSize(0, m_szPicture.height()) : QSize(0, 0);
-    m_nPictureRows = m_szPicture.height();
+    MakePicture(nPixMapWidth, nPixMapHeight);
 
     // Both buttons stand over the progress area, in widget coordinates.
     const qint64 nTitleHeight = m_pOwner->GetTitleHeight();
@@ -334,6 +300,43 @@ void QPlayProgressDrawer::DrawBtn()
                  QPoint(toCoord(nLeft + m_pOwner->GetVideoTypeBtnWidth()), nBottom));
         DrawVideoTypeBtn(rc);
     }
+}
+
+void QPlayProgressDrawer::MakePicture(int nWidth, int nHeight)
+{
+    // The picture is drawn at the screen's pixel ratio, so its device size
+    // is what the raster engine must be able to paint.
+    const qreal dRatio = devicePixelRatioF();
+    const QSize szDevice = boundedPictureSize(
+        truncToInt(std::ceil(qBound(0.0, double(nWidth), double(kMaxPictureSide)) * dRatio)),
+        truncToInt(std::ceil(qBound(0.0, double(nHeight), double(kMaxPictureSide)) * dRatio)));
+    m_szPicture = QSize(int(szDevice.width() / dRatio), int(szDevice.height() / dRatio));
+    // Both the picture and the static layer are released before the new
+    // ones are made, so that at no time more than two are held.
+    m_imgPicture = QImage();
+    m_imgStaticLayer = QImage();
+    m_bStaticLayerValid = false;
+    m_rcThumb = QRect();
+    if (canMakePicture(szDevice) && !szDevice.isEmpty()) {
+        m_imgPicture = QImage(szDevice, QImage::Format_ARGB32_Premultiplied);
+        m_imgPicture.setDevicePixelRatio(dRatio);
+    }
+    // A picture without width is empty, not failed: its buttons keep the
+    // height asked for. One that could not be made has no rows at all.
+    if (m_imgPicture.isNull())
+        m_szPicture = szDevice.width() == 0 && canMakePicture(szDevice) ? QSize(0, m_szPicture.height()) : QSize(0, 0);
+    m_nPictureRows = m_szPicture.height();
+}
+
+bool QPlayProgressDrawer::MatchPixelRatio()
+{
+    if (m_imgPicture.isNull() || m_imgPicture.devicePixelRatio() == devicePixelRatioF())
+        return false;
+    const int nRows = m_nPictureRows;
+    MakePicture(m_szPicture.width(), m_szPicture.height());
+    // The child buttons keep the rows they were laid out for.
+    m_nPictureRows = nRows;
+    return true;
 }
 
 // The click is left to the host, which reaches the button through
@@ -478,8 +481,34 @@ void QPlayProgressDrawer::GetTagPosOnMap(const TimeMap& map, int time, QPoint& p
     pt.setY(m_pOwner->GetTitlePos() == TITLE_TOP ? m_pOwner->GetTitleHeight() : 0);
 }
 
+void QPlayProgressDrawer::DrawThumbOnPicture()
+{
+    if (m_imgPicture.isNull())
+        return;
+    QPoint pt(0, 0);
+    GetTagPosOnMap(GetTimeMap(), int(m_nCurPlayTime), pt);
+    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const int nLeft = toCoord(qint64(pt.x()) - m_pOwner->GetProgressBarLeft());
+    const int nTop = m_pOwner->GetTitlePos() == TITLE_TOP ? toCoord(nTitleHeight) : 0;
+    const int nWidth = toCoord(m_pOwner->GetThumbWidth());
+    const int nHeight = toCoord(qint64(m_szPicture.height()) - nTitleHeight);
+    QPainter painter(&m_imgPicture);
+    // Outlined in the thumb colour but filled with the scale-bar colour, so
+    // the thumb reads as a cut in the band.
+    painter.setPen(m_pOwner->GetThumbColor());
+    painter.setBrush(QBrush(m_pOwner->GetScaleBarBackColor(), Qt::SolidPattern));
+    painter.drawRect(nLeft, nTop, nWidth, nHeight);
+    painter.end();
+    // The outline's pen reaches one pixel past the rectangle's corners; a
+    // pixel more on each side keeps fractional pixel ratios covered.
+    m_rcThumb = QRect(QPoint(nLeft, nTop), QPoint(nLeft + nWidth, nTop + nHeight)).normalized().adjusted(-1, -1, 1, 1)
+                & QRect(QPoint(0, 0), m_szPicture);
+    UpdatePictureRect(m_rcThumb);
+}
+
 void QPlayProgressDrawer::DrawStaticLayer(bool bSections)
 {
+    MatchPixelRatio();
     m_rcThumb = QRect();
     if (m_imgPicture.isNull())
         return;

@@ -211,6 +211,12 @@ private:
     // last in the Tab chain, and none has focus: as a fresh pass makes them.
     bool StandsAsMade(const std::vector<QPushButton*>& vecMarkers);
 
+    // Makes the picture and its static layer for a size in widget pixels at
+    // the widget's pixel ratio; MatchPixelRatio makes them anew, at the same
+    // size, when that ratio has changed (true then).
+    void MakePicture(int nWidth, int nHeight);
+    bool MatchPixelRatio();
+    void DrawThumbOnPicture();
     // The static layer (wallpaper, scale and, unless bSections is false,
     // the sections) brought up to date and copied over the whole picture.
     void DrawStaticLayer(bool bSections);
