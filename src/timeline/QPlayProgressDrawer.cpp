@@ -47,12 +47,8 @@ bool solidColors(const std::map<int, QPixmap>& mapAlarmColor, std::map<int, QRgb
 
 bool QPlayProgressDrawer::StaticLayerKey::operator==(const StaticLayerKey& other) const
 {
-    return szPicture == other.szPicture && dPixelRatio == other.dPixelRatio
-           && nTimeBenchmark == other.nTimeBenchmark && nTimeStart == other.nTimeStart
-           && nTimeStop == other.nTimeStop && nTimeOffset == other.nTimeOffset && nTitlePos == other.nTitlePos
-           && nTitleHeight == other.nTitleHeight && clrProgress == other.clrProgress && clrScale == other.clrScale
-           && fntScale == other.fntScale && bSections == other.bSections
-           && nSectionRevision == other.nSectionRevision && vecImages == other.vecImages;
+    return vecNumbers == other.vecNumbers && bSections == other.bSections && dPixelRatio == other.dPixelRatio && clrProgress == other.clrProgress
+           && clrScale == other.clrScale && fntScale == other.fntScale && vecImages == other.vecImages;
 }
 
 QPlayProgressDrawer::QPlayProgressDrawer(QWidget* parent)
@@ -529,20 +525,14 @@ void QPlayProgressDrawer::DrawStaticLayer(bool bSections)
 QPlayProgressDrawer::StaticLayerKey QPlayProgressDrawer::GetStaticLayerKey(bool bSections) const
 {
     StaticLayerKey key;
-    key.szPicture = m_szPicture;
+    key.vecNumbers = {m_szPicture.width(), m_szPicture.height(), m_nTimeBenchmark, m_nTimeStart, m_nTimeStop,
+                      m_nTimeOffset, m_pOwner->GetTitlePos(), m_pOwner->GetTitleHeight(), qint64(m_nSectionRevision)};
+    key.bSections = bSections;
     key.dPixelRatio = m_imgPicture.devicePixelRatio();
-    key.nTimeBenchmark = m_nTimeBenchmark;
-    key.nTimeStart = m_nTimeStart;
-    key.nTimeStop = m_nTimeStop;
-    key.nTimeOffset = m_nTimeOffset;
-    key.nTitlePos = m_pOwner->GetTitlePos();
-    key.nTitleHeight = m_pOwner->GetTitleHeight();
     key.clrProgress = m_pOwner->GetProgressBarBackColor();
     key.clrScale = m_pOwner->GetScaleBarBackColor();
     key.fntScale = font();
-    key.bSections = bSections;
     if (bSections) {
-        key.nSectionRevision = m_nSectionRevision;
         const std::map<int, QPixmap>& mapAlarmColor = m_pOwner->GetAlarmColorMap();
         key.vecImages.reserve(mapAlarmColor.size());
         for (const auto& entry : mapAlarmColor)

@@ -162,19 +162,13 @@ private:
     // changed, the layer is still what a fresh drawing would give.
     struct StaticLayerKey
     {
-        QSize szPicture;
+        // Picture size, window, offset, title band and which sections there are.
+        std::vector<qint64> vecNumbers;
+        bool bSections = false;
         qreal dPixelRatio = 1;
-        int nTimeBenchmark = 0;
-        int nTimeStart = 0;
-        int nTimeStop = 0;
-        int nTimeOffset = 0;
-        int nTitlePos = 0;
-        int nTitleHeight = 0;
         QColor clrProgress;
         QColor clrScale;
         QFont fntScale;
-        bool bSections = false;
-        quint64 nSectionRevision = 0;
         // Video type and cache key of every image in the colour map.
         std::vector<std::pair<int, qint64>> vecImages;
 
