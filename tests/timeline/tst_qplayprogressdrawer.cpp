@@ -171,6 +171,9 @@ private slots:
     void shouldShowTagMarkersInsideTheRange_data();
     void shouldShowTagMarkersInsideTheRange();
     void shouldMakeOneMarkerPerTagTime();
+    void shouldMakeOneMarkerPerColumn_data();
+    void shouldMakeOneMarkerPerColumn();
+    void shouldDrawAHundredThousandTagTimes();
     void shouldRecreateMarkersWhenTheThumbMoves();
     void shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw_data();
     void shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw();
@@ -810,6 +813,59 @@ void tst_QPlayProgressDrawer::shouldMakeOneMarkerPerTagTime()
     std::sort(geometries.begin(), geometries.end(),
               [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
     QCOMPARE(geometries, (QVector<QRect>{QRect(40, 18, 5, 42), QRect(80, 18, 5, 42)}));
+}
+
+void tst_QPlayProgressDrawer::shouldMakeOneMarkerPerColumn_data()
+{
+    QTest::addColumn<QVector<int>>("tags");
+    QTest::addColumn<QVector<int>>("columns");  // widget x of each marker, in stacking order; -1 hidden
+
+    // 960 columns over the day: 90 seconds a column, 45 s rounding up.
+    QTest::newRow("same column") << QVector<int>{3600, 3630, 7200} << QVector<int>{40, 80};
+    QTest::newRow("neighbouring columns") << QVector<int>{3600, 3645} << QVector<int>{40, 41};
+    QTest::newRow("later time first") << QVector<int>{7200, 3630, 3600} << QVector<int>{80, 40};
+    // Hidden markers on a column of the picture keep one marker each.
+    QTest::newRow("hidden at both ends") << QVector<int>{0, 86399, 44} << QVector<int>{-1, -1};
+}
+
+void tst_QPlayProgressDrawer::shouldMakeOneMarkerPerColumn()
+{
+    QFETCH(QVector<int>, tags);
+    QFETCH(QVector<int>, columns);
+    Timeline timeline;
+    timeline.bar.SetTagBtnWidth(3);
+    timeline.bar.GetTagTimeVec().assign(tags.begin(), tags.end());
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        if (nPass == 0)
+            timeline.drawer->BeginToDraw();
+        else
+            timeline.setPlayTime(43200);
+        QVector<int> actual;
+        for (QPushButton* marker : timeline.buttons())
+            actual << (marker->isHidden() ? -1 : marker->x());
+        QCOMPARE(actual, columns);
+    }
+}
+
+// Every tag time a push button would stack them past what Qt's sibling
+// painting survives; one marker per column keeps them to the picture's width.
+void tst_QPlayProgressDrawer::shouldDrawAHundredThousandTagTimes()
+{
+    Timeline timeline;
+    timeline.bar.SetTagBtnWidth(2);
+    std::vector<unsigned int>& vecTags = timeline.bar.GetTagTimeVec();
+    for (unsigned int i = 0; i < 100000; ++i)
+        vecTags.push_back(i * 86400u / 100000u);
+    timeline.drawer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(timeline.drawer));
+    timeline.drawer->BeginToDraw();
+    QVERIFY(timeline.buttons().size() <= 961);
+    // Zoomed in, the tags off the window share one hidden marker.
+    for (int n = 0; n < 90; ++n)
+        sendWheel(timeline.drawer, QPoint(480, 20), 120);
+    QVERIFY2(timeline.buttons().size() <= 962, qPrintable(QString::number(timeline.buttons().size())));
+    timeline.setPlayTime(43200);
+    QCOMPARE(timeline.picture().size(), QSize(960, 60));
 }
 
 void tst_QPlayProgressDrawer::shouldRecreateMarkersWhenTheThumbMoves()
