@@ -434,11 +434,8 @@ void QPlayProgressDrawer::DrawColorBlocks(QPainter& painter, const TimeMap& map)
     // A painter call per section is too slow for a day of second-long
     // sections; one-pixel images come down to one colour per column. A band
     // whose bottom lies above its top is left to the stretches.
-    // Pictures at other pixel ratios take the stretches, whose device
-    // columns are Qt's to choose.
     std::map<int, QRgb> mapColor;
-    if (nTop <= nBottom && m_imgStaticLayer.devicePixelRatio() == 1.0
-        && solidColors(m_pOwner->GetAlarmColorMap(), mapColor)) {
+    if (nTop <= nBottom && solidColors(m_pOwner->GetAlarmColorMap(), mapColor)) {
         painter.end();
         DrawSolidColorBlocks(mapColor, map, nTop, nBottom);
         return;
@@ -561,19 +558,31 @@ void QPlayProgressDrawer::RenderStaticLayer(const TimeMap& map, bool bSections)
 void QPlayProgressDrawer::DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop,
                                                int nBottom)
 {
-    const int nWidth = qMin(map.width(), m_imgStaticLayer.width());
+    const int nWidth = qMin(map.width(), m_szPicture.width());
     const int nFirstRow = qMax(nTop, 0);
-    const int nLastRow = qMin(nBottom, m_imgStaticLayer.height() - 1);
+    const int nLastRow = qMin(nBottom, m_szPicture.height() - 1);
     if (nWidth <= 0 || nFirstRow > nLastRow)
         return;
     const QVector<QRgb> vecColumn = SectionColumns::columnColors(m_vecColorBlock, mapColor, map);
-    const QRgb* pColumn = vecColumn.constData();
+    // The device pixels a stretch covers: those from the rounded device
+    // position of its left edge to that of its right one.
+    const qreal dRatio = m_imgStaticLayer.devicePixelRatio();
+    auto deviceEdge = [dRatio](int nLogical) { return int(std::floor(nLogical * dRatio + 0.5)); };
+    const int nDeviceWidth = m_imgStaticLayer.width();
+    QVector<QRgb> vecDevice(nDeviceWidth, SectionColumns::kNoSection);
+    for (int x = 0; x < nWidth; ++x) {
+        const int nEnd = qMin(deviceEdge(x + 1), nDeviceWidth);
+        for (int nDevice = deviceEdge(x); nDevice < nEnd; ++nDevice)
+            vecDevice[nDevice] = vecColumn.at(x);
+    }
+    const QRgb* pDevice = vecDevice.constData();
+    const int nDeviceLast = qMin(deviceEdge(nLastRow + 1), m_imgStaticLayer.height()) - 1;
     // Columns no section covers keep the wallpaper; the colours are opaque.
-    for (int y = nFirstRow; y <= nLastRow; ++y) {
+    for (int y = deviceEdge(nFirstRow); y <= nDeviceLast; ++y) {
         QRgb* pLine = reinterpret_cast<QRgb*>(m_imgStaticLayer.scanLine(y));
-        for (int x = 0; x < nWidth; ++x) {
-            if (pColumn[x] != SectionColumns::kNoSection)
-                pLine[x] = pColumn[x];
+        for (int x = 0; x < nDeviceWidth; ++x) {
+            if (pDevice[x] != SectionColumns::kNoSection)
+                pLine[x] = pDevice[x];
         }
     }
 }

@@ -80,6 +80,8 @@ class tst_QPlayProgressDrawerHiDpi : public QObject
 
 private slots:
     void shouldDrawAtTheScreensPixelRatio();
+    void shouldDrawOnePixelImagesAsTheirStretchesDo_data();
+    void shouldDrawOnePixelImagesAsTheirStretchesDo();
 };
 
 void tst_QPlayProgressDrawerHiDpi::shouldDrawAtTheScreensPixelRatio()
@@ -104,6 +106,54 @@ void tst_QPlayProgressDrawerHiDpi::shouldDrawAtTheScreensPixelRatio()
     // colours exactly.
     QCOMPARE(actual.pixelColor(int(30 * ratio), int(20 * ratio)), kSection);
     QCOMPARE(actual.pixelColor(int(100 * ratio), int(20 * ratio)), kProgressBack);
+}
+
+void tst_QPlayProgressDrawerHiDpi::shouldDrawOnePixelImagesAsTheirStretchesDo_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("whole day, odd width") << 0 << 86400 << 487;
+    QTest::newRow("zoomed, odd width") << 3000 << 40000 << 613;
+    QTest::newRow("narrowest window") << 42900 << 43800 << 480;
+}
+
+// One-pixel images take the per-column pass, which must pick the device
+// pixels Qt's stretches would cover; a 2 x 1 image in the map forces the
+// stretches.
+void tst_QPlayProgressDrawerHiDpi::shouldDrawOnePixelImagesAsTheirStretchesDo()
+{
+    QFETCH(int, start);
+    QFETCH(int, stop);
+    QFETCH(int, width);
+    Timeline timeline(KWC::TITLE_TOP, kTitle, width, 61);
+    timeline.drawer->SetPlayProgressTimeStart(start);
+    timeline.drawer->SetPlayProgressTimeStop(stop);
+    timeline.drawer->SetPlayProgressTimeBenchmark((start + stop) / 2);
+    const QColor colors[] = {QColor(0, 160, 0), QColor(0, 0, 200), QColor(230, 180, 50)};
+    for (int nMinute = 0, i = 0; nMinute < 24 * 60; nMinute += 7, ++i) {
+        const QTime begin(nMinute / 60, nMinute % 60);
+        timeline.addLocal(1 + i % 3, begin, begin.addSecs(5 * 60 + i % 90));
+    }
+    for (int nSecond = 0; nSecond < 900; nSecond += 2)
+        timeline.addLocal(1 + nSecond % 3, QTime(12, 0).addSecs(nSecond), QTime(12, 0).addSecs(nSecond + 1));
+    timeline.drawer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(timeline.drawer));
+
+    for (int i = 0; i < 3; ++i)
+        timeline.addImage(i + 1, colors[i]);
+    timeline.drawer->BeginToDraw();
+    const QImage perColumn = timeline.drawer->grab().toImage();
+    QPixmap wide(2, 1);
+    wide.fill(colors[0]);
+    timeline.bar.GetAlarmColorMap()[1] = wide;
+    timeline.drawer->BeginToDraw();
+    const QImage stretched = timeline.drawer->grab().toImage();
+    QVERIFY(perColumn.size().width() > width);
+    QCOMPARE(differingPixels(perColumn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                             stretched.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+             0);
 }
 
 int main(int argc, char** argv)
