@@ -1,6 +1,7 @@
-// The pixmap button's two paths: the border-keeping stretch of its five state
-// images when it grows from 40 x 20 to 400 x 40, and one paint at that size,
-// beside the floor and a QPushButton of the same size and caption.
+// The pixmap button's paths: the border-keeping stretch when it grows from
+// 40 x 20 to 400 x 40 and is painted, one paint at that size (beside the
+// floor and a QPushButton of the same size and caption), one resize and
+// paint at 1920 x 1080, and one at 10,000 x 10,000 with the memory it takes.
 #include <skin/PixmapButtonEx.h>
 
 #include <QApplication>
@@ -11,6 +12,9 @@
 #include <QtTest>
 
 #include "BenchFloor.h"
+
+#include <QElapsedTimer>
+#include <QFile>
 
 #include <memory>
 
@@ -32,15 +36,35 @@ QPixmap stateImage(int state)
     return QPixmap::fromImage(image);
 }
 
+// Resident memory of the process, and its peak since the last reset, in bytes.
+qint64 statusBytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
 struct Host
 {
     std::unique_ptr<QWidget> window{new QWidget};
     PixmapButtonEx* button = new PixmapButtonEx(QStringLiteral("Play"), window.get());
     QPushButton* peer = new QPushButton(QStringLiteral("Play"), window.get());
 
-    Host()
+    explicit Host(const QSize& szWindow = QSize(kGrownSize.width(), 2 * kGrownSize.height()))
     {
-        window->resize(kGrownSize.width(), 2 * kGrownSize.height());
+        window->resize(szWindow);
         button->load(stateImage(0), stateImage(1), stateImage(2), stateImage(3), stateImage(4));
         button->setGeometry(QRect(QPoint(0, 0), kGrownSize));
         peer->setGeometry(QRect(QPoint(0, kGrownSize.height()), kGrownSize));
@@ -56,11 +80,54 @@ class BenchPixmapButton : public QObject
     Q_OBJECT
 
 private slots:
+    void hugeResize();
     void floor();
     void stretch();
     void paint();
     void peerPaint();
+    void fullHdResize();
 };
+
+// First, while the process is still small: one resize to 10,000 x 10,000
+// and the paint that shows it (into a small picture, as a screen would show
+// a part of it), with the peak of resident memory it adds.
+void BenchPixmapButton::hugeResize()
+{
+    Host host;
+    QImage imgCanvas(400, 400, QImage::Format_ARGB32_Premultiplied);
+    imgCanvas.fill(Qt::white);
+    QCoreApplication::processEvents();
+    resetPeakMemory();
+    const qint64 nBefore = statusBytes("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    host.button->resize(10000, 10000);
+    host.button->render(&imgCanvas);
+    const qint64 nMs = timer.elapsed();
+    const qint64 nPeak = statusBytes("VmHWM:");
+    qInfo("10000 x 10000 resize and paint: %lld ms, %lld MB above the %lld MB before",
+          nMs, (nPeak - nBefore) >> 20, nBefore >> 20);
+    QTest::setBenchmarkResult(nMs, QTest::WalltimeMilliseconds);
+    // The right border landed at the right edge: the stretch ran.
+    host.button->resize(kLoadedSize.width() + 4, kLoadedSize.height());
+    QCOMPARE(host.button->grab().toImage().pixelColor(kLoadedSize.width() + 3, 0),
+             stateImage(0).toImage().pixelColor(39, 0));
+}
+
+// One resize to full HD and its paint, alternating between two sizes so
+// that every step is a real resize.
+void BenchPixmapButton::fullHdResize()
+{
+    const QSize szFullHd(1920, 1080);
+    Host host(szFullHd);
+    int nStep = 0;
+    QBENCHMARK {
+        host.button->resize(szFullHd - QSize(nStep++ % 2, 0));
+        host.button->repaint();
+    }
+    const QImage face = host.button->grab().toImage();
+    QCOMPARE(face.pixelColor(host.button->width() - 1, 0), stateImage(0).toImage().pixelColor(39, 0));
+}
 
 void BenchPixmapButton::floor()
 {
@@ -70,11 +137,12 @@ void BenchPixmapButton::floor()
 void BenchPixmapButton::stretch()
 {
     Host host;
-    // Back to the loaded size costs five shallow copies; the way up is the
-    // stretch of all five images.
+    // Down to the loaded size and up again, and the paint that fits the
+    // image shown (the others are fitted when they are first shown).
     QBENCHMARK {
         host.button->resize(kLoadedSize);
         host.button->resize(kGrownSize);
+        host.button->repaint();
     }
     // The stretch really ran: the right border now sits at the right edge.
     const QImage face = host.button->grab().toImage();

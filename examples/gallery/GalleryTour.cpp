@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,6 +38,14 @@ void click(QWidget* widget, const QPoint& pos)
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+void pressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -71,6 +80,11 @@ QDate GalleryTour::day() const
 unsigned int GalleryTour::seekTime() const
 {
     return m_seekTime;
+}
+
+unsigned int GalleryTour::keyedTime() const
+{
+    return m_keyedTime;
 }
 
 void GalleryTour::settle(int milliseconds)
@@ -151,10 +165,24 @@ void GalleryTour::playDay()
                             Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(timeline->drawer(), &doubleClick);
     m_seekTime = timeline->drawer()->GetCurPlayTime();
+    moveByKeys();
 
     for (int second = 0; second < 5; ++second)
         page->advancePlayback();
     page->playerButton(PlaybackPage::PauseButton)->click();
+}
+
+// As an operator at a control-room desk: Tab into the timeline, three
+// columns on with the arrow key, then an hour on with Page Up.
+void GalleryTour::moveByKeys()
+{
+    PlaybackPage* page = m_window->playbackPage();
+    KWC::QPlayProgressDrawer* drawer = page->timeline()->drawer();
+    page->focusTimelineFromKeyboard();
+    for (int step = 0; step < 3; ++step)
+        pressKey(drawer, Qt::Key_Right);
+    pressKey(drawer, Qt::Key_PageUp);
+    m_keyedTime = drawer->GetCurPlayTime();
 }
 
 void GalleryTour::checkAllRows()
@@ -175,6 +203,15 @@ QStringList GalleryTour::saveScreenshots(const QString& dir)
     QTabWidget* tabs = m_window->tabs();
     for (int i = 0; i < tabs->count() && i < names.size(); ++i) {
         tabs->setCurrentIndex(i);
+        // The playback page is shown as the tour left it: the timeline in
+        // keyboard focus, framed.
+        if (tabs->currentWidget() == m_window->playbackPage()) {
+            // The popup and the dialog took the activation; focus shows only
+            // in the active window.
+            m_window->activateWindow();
+            settle(20);
+            m_window->playbackPage()->focusTimelineFromKeyboard();
+        }
         settle(30);
         const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(i + 1, 2, 10, QLatin1Char('0')).arg(names[i]));
         if (m_window->grab().save(file))

@@ -1,6 +1,7 @@
 // The gallery's scripted walk through its pages, driven by real input
 // events: a day is picked on the calendar and loaded, the timeline is zoomed
-// and seeked, playback runs and pauses, the popup rises, the header's box
+// and seeked with the mouse, then focused with Tab and moved on from the
+// keyboard, playback runs and pauses, the popup rises, the header's box
 // checks every row and the frameless dialog opens. Then every page can be
 // saved as a picture.
 #pragma once
@@ -26,6 +27,8 @@ public:
     QDate day() const;
     // The play time the tour's double-click chose.
     unsigned int seekTime() const;
+    // The play time the tour's keys then moved to, where playback starts.
+    unsigned int keyedTime() const;
 
     void run();
     // Writes one PNG per page plus the popup and the dialog into dir and
@@ -41,9 +44,11 @@ public:
 
 private:
     void playDay();
+    void moveByKeys();
     void checkAllRows();
 
     GalleryWindow* m_window;
     QDate m_day;
     unsigned int m_seekTime = 0;
+    unsigned int m_keyedTime = 0;
 };

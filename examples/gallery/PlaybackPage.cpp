@@ -22,6 +22,10 @@ namespace {
 const QString kChannel = QStringLiteral("Channel 01 - Front entrance");
 const int kBarHeight = 26;
 const int kNarrowestSpan = 900;
+const char* const kUsageText = QT_TRANSLATE_NOOP(
+    "PlaybackPage", "Wheel over the timeline or press + and - to zoom. Double-click or drag the thumb to seek, "
+                    "or Tab into the timeline and use the arrow keys (with Shift for bigger steps), "
+                    "Page Up and Page Down (an hour), Home and End.");
 
 } // namespace
 
@@ -32,6 +36,7 @@ PlaybackPage::PlaybackPage(KWC::QNotifyDlg* notifier, QWidget* parent)
     , m_video(new VideoSurface(this))
     , m_buttonBar(new KWC::QBtnMgr(m_video))
     , m_windowLabel(new QLabel(this))
+    , m_hintLabel(new QLabel(this))
     , m_snapshot(new QLabel(this))
     , m_notifier(notifier)
     , m_playTimer(new QTimer(this))
@@ -74,7 +79,9 @@ PlaybackPage::PlaybackPage(KWC::QNotifyDlg* notifier, QWidget* parent)
 
     m_dayLabel->setWordWrap(true);
     m_dayLabel->setText(tr("Pick a day: marked days have recordings."));
-    m_windowLabel->setText(tr("Wheel over the timeline to zoom, double-click or drag the thumb to seek."));
+    m_windowLabel->setText(tr("Showing the whole day"));
+    m_hintLabel->setWordWrap(true);
+    m_hintLabel->setText(tr(kUsageText));
     m_snapshot->setFixedSize(166, 66);
     m_snapshot->setFrameShape(QFrame::StyledPanel);
     m_snapshot->setAlignment(Qt::AlignCenter);
@@ -87,8 +94,9 @@ PlaybackPage::PlaybackPage(KWC::QNotifyDlg* notifier, QWidget* parent)
     layout->addWidget(m_snapshot, 2, 0, Qt::AlignBottom);
     layout->addWidget(m_timeline, 3, 1);
     layout->addWidget(m_windowLabel, 4, 1);
+    layout->addWidget(m_hintLabel, 5, 1);
     layout->setColumnStretch(2, 1);
-    layout->setRowStretch(5, 1);
+    layout->setRowStretch(6, 1);
 
     m_playTimer->setInterval(1000);
     connect(m_playTimer, &QTimer::timeout, this, &PlaybackPage::advancePlayback);
@@ -135,6 +143,11 @@ bool PlaybackPage::isPlaying() const
 QPushButton* PlaybackPage::playerButton(PlayerButton button) const
 {
     return m_playerButtons.value(button);
+}
+
+void PlaybackPage::focusTimelineFromKeyboard()
+{
+    m_timeline->drawer()->setFocus(Qt::TabFocusReason);
 }
 
 void PlaybackPage::DealWithWheelEvent(QPlayProgressDrawer* drawer)

@@ -46,6 +46,9 @@ public:
     QLabel* windowLabel() const;
     bool isPlaying() const;
     QPushButton* playerButton(PlayerButton button) const;
+    // Gives the timeline focus as the Tab key does, so that it shows its
+    // keyboard focus frame.
+    void focusTimelineFromKeyboard();
 
 public slots:
     // Wheel listener of the timeline: shows the visible window as text.
@@ -71,6 +74,7 @@ private:
     KWC::QBtnMgr* m_buttonBar;
     TimelineView* m_timeline;
     QLabel* m_windowLabel;
+    QLabel* m_hintLabel;
     QLabel* m_snapshot;
     KWC::QNotifyDlg* m_notifier;
     QTimer* m_playTimer;

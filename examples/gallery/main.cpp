@@ -3,6 +3,8 @@
 //   kwc-gallery                      opens the gallery window
 //   kwc-gallery --screenshots DIR    plays the scripted tour and saves every
 //                                    page into DIR as PNG files
+//   kwc-gallery --scale 2 ...        draws at device pixel ratio 2, as on a
+//                                    4K monitor; pictures come out twice as large
 // Without a display it saves the pictures (into ./gallery-screenshots unless
 // DIR is given) instead of opening a window.
 
@@ -23,12 +25,34 @@ bool hasDisplay()
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The value of --scale (or --scale=), which must be known before the
+// application exists: Qt reads its scale factor once, at start-up.
+QByteArray scaleArgument(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--scale" && i + 1 < argc)
+            return QByteArray(argv[i + 1]);
+        if (arg.startsWith("--scale="))
+            return arg.mid(int(qstrlen("--scale=")));
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (!hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray scale = scaleArgument(argc, argv);
+    bool scaleOk = false;
+    if (!scale.isEmpty() && scale.toDouble(&scaleOk) > 0 && scaleOk)
+        qputenv("QT_SCALE_FACTOR", scale);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always scales for high density; Qt 5 only when asked.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kwc-gallery"));
 
@@ -39,9 +63,18 @@ int main(int argc, char* argv[])
                                          QStringLiteral("Save every page as a PNG file into <dir> and exit."),
                                          QStringLiteral("dir"));
     parser.addOption(screenshots);
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("Draw at this device pixel ratio, e.g. 2 as on a 4K monitor."),
+                                         QStringLiteral("ratio"));
+    parser.addOption(scaleOption);
     parser.process(app);
 
     QTextStream err(stderr);
+    if (parser.isSet(scaleOption) && !scaleOk) {
+        err << "kwc-gallery: --scale wants a positive number, such as 2 or 1.5.\n";
+        return 1;
+    }
+
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     const bool saving = parser.isSet(screenshots) || offscreen;
     // Relative to where the gallery was started, before it moves to its skin.

@@ -18,9 +18,9 @@ public:
     /// Creates a button without text.
     explicit VtPushButton(QWidget* parent = nullptr);
     /// Creates a button showing @p text.
-    VtPushButton(const QString& text, QWidget* parent);
+    explicit VtPushButton(const QString& text, QWidget* parent = nullptr);
     /// Creates a button showing @p icon and @p text.
-    VtPushButton(const QIcon& icon, const QString& text, QWidget* parent);
+    VtPushButton(const QIcon& icon, const QString& text, QWidget* parent = nullptr);
     /// Destroys the button.
     virtual ~VtPushButton();
 

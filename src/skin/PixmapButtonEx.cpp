@@ -1,11 +1,20 @@
 #include "skin/PixmapButtonEx.h"
 
-#include <QBrush>
+#include "skin/BorderStretch_p.h"
+#include "skin/PixmapButtonAccessible_p.h"
+#include "skin/SkinStates_p.h"
+
+#include <common/ImageFile_p.h>
+#include <common/StripCutter_p.h>
+
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRectF>
 #include <QResizeEvent>
 #include <QTextOption>
@@ -14,24 +23,19 @@ namespace KWC {
 
 namespace {
 
-// m_nState values; 3 is never used.
-constexpr int StateHover = 0;
-constexpr int StatePressed = 1;
-constexpr int StateNormal = 2;
-constexpr int StateHighLight = 4;
+// How the widget's size compares with the reference image's size, and so
+// how an image of the checked set is still to be fitted.
+constexpr int FitNone = 0;
+constexpr int FitGrow = 1;
+constexpr int FitCut = 2;
 
-// How the widget's size compares with the reference image's size.
-constexpr int SizeSame = 0;
-constexpr int SizeGrows = 1;
-constexpr int SizeShrinks = 2;
-
-int sizeChange(const QSize& szWidget, const QSize& szReference)
+int fitFor(const QSize& szWidget, const QSize& szReference)
 {
     if (szWidget.width() > szReference.width() || szWidget.height() > szReference.height())
-        return SizeGrows;
+        return FitGrow;
     if (szWidget.width() < szReference.width() || szWidget.height() < szReference.height())
-        return SizeShrinks;
-    return SizeSame;
+        return FitCut;
+    return FitNone;
 }
 
 const QColor DisabledCaptionColor = QColor::fromRgba(0xFF6B6B6B);
@@ -43,54 +47,20 @@ QFont captionFont()
     return QFont(QObject::tr("CharacterFont"), 10, QFont::Normal, false);
 }
 
-// Slice k of a five-slice state strip; the columns left over by the integer
-// division are not part of any slice.
-QPixmap stripSlice(const QPixmap& strip, int k)
-{
-    const int sliceWidth = strip.width() / 5;
-    if (sliceWidth <= 0)
-        return QPixmap();
-    return strip.copy(sliceWidth * k, 0, sliceWidth, strip.height());
-}
-
-// Returns false, and leaves the images alone, when the strip cannot be read.
-bool cutStrip(const QString& strip, QPixmap& normal, QPixmap& hover, QPixmap& pressed,
-              QPixmap& disabled, QPixmap& highLight)
-{
-    if (strip.isEmpty())
-        return false;
-    QPixmap pixStrip;
-    if (!pixStrip.load(strip))
-        return false;
-    normal = stripSlice(pixStrip, 0);
-    hover = stripSlice(pixStrip, 1);
-    pressed = stripSlice(pixStrip, 2);
-    disabled = stripSlice(pixStrip, 3);
-    highLight = stripSlice(pixStrip, 4);
-    return true;
-}
-
-// One piece of the border-keeping stretch. A one-pixel-wide or -high image
-// has empty quarters and edges; QPainter would read an empty source rectangle
-// as "the rest of the image" and paint translucent pixels twice.
-void drawPiece(QPainter& painter, const QPoint& ptTarget, const QPixmap& image, const QRect& rcSource)
-{
-    if (!rcSource.isEmpty())
-        painter.drawPixmap(ptTarget, image, rcSource);
-}
-
 } // namespace
 
 PixmapButtonEx::PixmapButtonEx(QWidget* parent)
     : QPushButton(parent)
 {
     setFont(captionFont());
+    PixmapButtonAccessible::attach(this);
 }
 
 PixmapButtonEx::PixmapButtonEx(const QString& text, QWidget* parent)
     : QPushButton(text, parent)
 {
     setFont(captionFont());
+    PixmapButtonAccessible::attach(this);
 }
 
 PixmapButtonEx::PixmapButtonEx(const QString& strip, const QString& text, QWidget* parent)
@@ -103,54 +73,46 @@ PixmapButtonEx::~PixmapButtonEx() = default;
 
 void PixmapButtonEx::load(const QString& strip)
 {
-    if (cutStrip(strip, m_pixLoadedNormal, m_pixLoadedHover, m_pixLoadedPressed,
-                 m_pixLoadedDisabled, m_pixLoadedHighLight)) {
-        m_pixNormal = m_pixLoadedNormal;
-        m_pixHover = m_pixLoadedHover;
-        m_pixPressed = m_pixLoadedPressed;
-        m_pixDisabled = m_pixLoadedDisabled;
-        m_pixHighLight = m_pixLoadedHighLight;
-    }
+    loadStrip(strip, true);
 }
 
 void PixmapButtonEx::loadUnchk(const QString& strip)
 {
-    cutStrip(strip, m_pixUnchkNormal, m_pixUnchkHover, m_pixUnchkPressed, m_pixUnchkDisabled,
-             m_pixUnchkHighLight);
+    loadStrip(strip, false);
 }
 
 void PixmapButtonEx::load(const QString& normal, const QString& hover, const QString& pressed,
                           const QString& disabled, const QString& highLight)
 {
-    // A failed load leaves the image null, as QPixmap::load does.
-    const auto loadOne = [](const QString& path, QPixmap& loaded, QPixmap& shown) {
-        if (path.isEmpty())
-            return;
-        loaded.load(path);
-        shown = loaded;
-    };
-    loadOne(normal, m_pixLoadedNormal, m_pixNormal);
-    loadOne(hover, m_pixLoadedHover, m_pixHover);
-    loadOne(pressed, m_pixLoadedPressed, m_pixPressed);
-    loadOne(disabled, m_pixLoadedDisabled, m_pixDisabled);
-    loadOne(highLight, m_pixLoadedHighLight, m_pixHighLight);
+    // Equal paths name one file: it is read once. A failed read leaves the
+    // image null, as QPixmap::load does.
+    QHash<QString, QPixmap> hashRead;
+    const QString* apPaths[] = {&normal, &hover, &pressed, &disabled, &highLight};
+    for (int nSlice = 0; nSlice < StripSlice::Count; ++nSlice) {
+        const QString& strPath = *apPaths[nSlice];
+        if (strPath.isEmpty())
+            continue;
+        auto itor = hashRead.constFind(strPath);
+        if (itor == hashRead.constEnd())
+            itor = hashRead.insert(strPath, readPixmapFile(strPath));
+        loadChecked(nSlice, itor.value());
+    }
 }
 
 bool PixmapButtonEx::load(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed,
                           const QPixmap& disabled, const QPixmap& highLight)
 {
     load(normal, hover, pressed, disabled);
-    m_pixHighLight = m_pixLoadedHighLight = highLight;
+    loadChecked(StripSlice::HighLight, highLight);
     return true;
 }
 
 bool PixmapButtonEx::load(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed,
                           const QPixmap& disabled)
 {
-    m_pixNormal = m_pixLoadedNormal = normal;
-    m_pixHover = m_pixLoadedHover = hover;
-    m_pixPressed = m_pixLoadedPressed = pressed;
-    m_pixDisabled = m_pixLoadedDisabled = disabled;
+    const QPixmap* apImages[] = {&normal, &hover, &pressed, &disabled};
+    for (int nSlice = 0; nSlice < 4; ++nSlice)
+        loadChecked(nSlice, *apImages[nSlice]);
     return true;
 }
 
@@ -160,6 +122,7 @@ void PixmapButtonEx::setChecked(bool checked)
     if (checked == m_bChecked || m_pixUnchkNormal.isNull())
         return;
     m_bChecked = checked;
+    notifyAccessibleState(true, false);
     update();
 }
 
@@ -170,8 +133,11 @@ bool PixmapButtonEx::isChecked() const
 
 void PixmapButtonEx::SetHighLight(bool on)
 {
+    const bool bChanged = on != m_bHighLight;
     m_bHighLight = on;
-    setState(on ? StateHighLight : StateNormal);
+    if (bChanged)
+        notifyAccessibleState(false, true);
+    setState(on ? ButtonState::HighLight : ButtonState::Normal);
 }
 
 bool PixmapButtonEx::IsHightLight() const
@@ -207,32 +173,45 @@ void PixmapButtonEx::SetAlignment(KWC::PixmapButtonEx::Alignment alignment)
 void PixmapButtonEx::AdapterSizeToPicture()
 {
     // The loaded image, not its fitted copy, which already has the widget's size.
-    if (!m_pixLoadedNormal.isNull())
-        resize(m_pixLoadedNormal.size());
+    const QPixmap& pixNormal = m_arrPixLoaded[StripSlice::Normal];
+    if (!pixNormal.isNull())
+        resize(pixNormal.size());
 }
 
+// A receiver may delete the button from any of its signals, as it may a
+// QPushButton from pressed(): each handler stops once that has happened.
 void PixmapButtonEx::mousePressEvent(QMouseEvent* event)
 {
+    const QPointer<PixmapButtonEx> self(this);
     if (event->button() == Qt::RightButton)
         emit sgnRightClicked(event);
     else
         emit sgnLeftClicked(event);
-    setState(StatePressed);
+    if (!self)
+        return;
+    setState(ButtonState::Pressed);
     QAbstractButton::mousePressEvent(event);
 }
 
 void PixmapButtonEx::mouseReleaseEvent(QMouseEvent* event)
 {
     // The pointer is taken to be still over the button.
-    setState(m_bHighLight ? StateHighLight : StateHover);
+    setState(m_bHighLight ? ButtonState::HighLight : ButtonState::Hover);
+    const QPointer<PixmapButtonEx> self(this);
     emit sgnReleased();
+    if (!self)
+        return;
     QAbstractButton::mouseReleaseEvent(event);
 }
 
 void PixmapButtonEx::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if (event->buttons() & Qt::LeftButton) {
+        const QPointer<PixmapButtonEx> self(this);
         emit sgnMove(event);
+        if (!self)
+            return;
+    }
     QAbstractButton::mouseMoveEvent(event);
 }
 
@@ -242,22 +221,28 @@ void PixmapButtonEx::enterEvent(QEnterEvent* event)
 void PixmapButtonEx::enterEvent(QEvent* event)
 #endif
 {
+    const QPointer<PixmapButtonEx> self(this);
     emit sgnEnter();
-    if (!(m_bHighIgnorChangeBk && m_nState == StateHighLight))
-        setState(StateHover);
+    if (!self)
+        return;
+    if (!(m_bHighIgnorChangeBk && m_nState == ButtonState::HighLight))
+        setState(ButtonState::Hover);
     QWidget::enterEvent(event);
 }
 
 void PixmapButtonEx::leaveEvent(QEvent* event)
 {
+    const QPointer<PixmapButtonEx> self(this);
     emit sgnLeave();
-    setState(m_bHighLight ? StateHighLight : StateNormal);
+    if (!self)
+        return;
+    setState(m_bHighLight ? ButtonState::HighLight : ButtonState::Normal);
     QWidget::leaveEvent(event);
 }
 
 void PixmapButtonEx::paintEvent(QPaintEvent* event)
 {
-    const QPixmap& image = currentImage();
+    const QPixmap& image = paintedImage();
     if (image.isNull()) {
         QPushButton::paintEvent(event);
         return;
@@ -276,55 +261,58 @@ void PixmapButtonEx::paintEvent(QPaintEvent* event)
 void PixmapButtonEx::resizeEvent(QResizeEvent* event)
 {
     Q_UNUSED(event);
-    // The hover image decides for the whole set whether it grows or shrinks.
-    const int nChange = sizeChange(size(), m_pixLoadedHover.size());
-    adaptImage(m_pixHover, m_pixLoadedHover, nChange);
-    adaptImage(m_pixPressed, m_pixLoadedPressed, nChange);
-    adaptImage(m_pixNormal, m_pixLoadedNormal, nChange);
-    adaptImage(m_pixDisabled, m_pixLoadedDisabled, nChange);
-    adaptImage(m_pixHighLight, m_pixLoadedHighLight, nChange);
+    // The hover image decides for the whole set whether it grows or is cut.
+    // Each image is fitted when it is first painted at this size: the five
+    // would cost five times the memory and time of the one on screen.
+    const int nFit = fitFor(size(), m_arrPixLoaded[StripSlice::Hover].size());
+    const ImageSet images = checkedSet();
+    for (int nSlice = 0; nSlice < StripSlice::Count; ++nSlice) {
+        *images[nSlice] = m_arrPixLoaded[nSlice];
+        m_arrPendingFit[nSlice] = m_arrPixLoaded[nSlice].isNull() ? FitNone : nFit;
+    }
 }
 
 void PixmapButtonEx::doPaintExtendImag(QPixmap& image)
 {
-    const int W = width();
-    const int H = height();
-    // An empty widget has nothing to fit; a null result would lose the image.
-    if (image.isNull() || W <= 0 || H <= 0)
+    image = borderKeepingStretch(image, size());
+}
+
+PixmapButtonEx::ImageSet PixmapButtonEx::checkedSet()
+{
+    return {&m_pixNormal, &m_pixHover, &m_pixPressed, &m_pixDisabled, &m_pixHighLight};
+}
+
+PixmapButtonEx::ImageSet PixmapButtonEx::uncheckedSet()
+{
+    return {&m_pixUnchkNormal, &m_pixUnchkHover, &m_pixUnchkPressed, &m_pixUnchkDisabled,
+            &m_pixUnchkHighLight};
+}
+
+void PixmapButtonEx::loadStrip(const QString& strip, bool bCheckedSet)
+{
+    // An empty or unreadable path leaves the set as it was.
+    if (strip.isEmpty())
         return;
-
-    const int pw = image.width();
-    const int ph = image.height();
-    const int cx = pw / 2;
-    const int cy = ph / 2;
-    const int rw = pw - cx;
-    const int bh = ph - cy;
-    const int dx = W - rw;
-    const int dy = H - bh;
-
-    QPixmap _outPixmap(W, H);
-    _outPixmap.fill(Qt::transparent);
-    QPainter painter(&_outPixmap);
-
-    drawPiece(painter, QPoint(0, 0), image, QRect(0, 0, cx, cy));
-    drawPiece(painter, QPoint(dx, 0), image, QRect(cx, 0, rw, cy));
-    drawPiece(painter, QPoint(0, dy), image, QRect(0, cy, cx, bh));
-    drawPiece(painter, QPoint(dx, dy), image, QRect(cx, cy, rw, bh));
-
-    for (int x = cx; x < dx; ++x) {
-        drawPiece(painter, QPoint(x, 0), image, QRect(cx, 0, 1, cy));
-        drawPiece(painter, QPoint(x, dy), image, QRect(cx, cy, 1, bh));
+    const QPixmap pixStrip = readPixmapFile(strip);
+    if (pixStrip.isNull())
+        return;
+    const QVector<QPixmap> vecSlices = cutStrip(pixStrip, StripSlice::Count,
+                                                LeftoverColumns::Dropped);
+    const ImageSet unchecked = uncheckedSet();
+    for (int nSlice = 0; nSlice < StripSlice::Count; ++nSlice) {
+        if (bCheckedSet)
+            loadChecked(nSlice, vecSlices[nSlice]);
+        else
+            *unchecked[nSlice] = vecSlices[nSlice];
     }
-    for (int y = cy; y < dy; ++y) {
-        drawPiece(painter, QPoint(0, y), image, QRect(0, cy, cx, 1));
-        drawPiece(painter, QPoint(dx, y), image, QRect(cx, cy, rw, 1));
-    }
+}
 
-    if (dx - cx >= 1 && dy - cy >= 1)
-        painter.fillRect(QRect(cx, cy, dx - cx, dy - cy), QBrush(image.copy(cx, cy, 1, 1)));
-
-    painter.end();
-    image = _outPixmap;
+void PixmapButtonEx::loadChecked(int nSlice, const QPixmap& image)
+{
+    // Shown scaled until the next resize fits it.
+    m_arrPixLoaded[nSlice] = image;
+    *checkedSet()[nSlice] = image;
+    m_arrPendingFit[nSlice] = FitNone;
 }
 
 void PixmapButtonEx::setState(int state)
@@ -335,33 +323,42 @@ void PixmapButtonEx::setState(int state)
     update();
 }
 
-const QPixmap& PixmapButtonEx::currentImage() const
+int PixmapButtonEx::currentSlice() const
 {
-    if (m_bChecked) {
-        if (!isEnabled())
-            return m_pixDisabled;
-        switch (m_nState) {
-        case StateHover: return m_pixHover;
-        case StatePressed: return m_pixPressed;
-        case StateHighLight: return m_pixHighLight;
-        default: return m_pixNormal;
-        }
-    }
     if (!isEnabled())
-        return m_pixUnchkDisabled;
+        return StripSlice::Disabled;
     switch (m_nState) {
-    case StateHover: return m_pixUnchkHover;
-    case StatePressed: return m_pixUnchkPressed;
-    case StateHighLight: return m_pixUnchkHighLight;
-    default: return m_pixUnchkNormal;
+    case ButtonState::Hover: return StripSlice::Hover;
+    case ButtonState::Pressed: return StripSlice::Pressed;
+    case ButtonState::HighLight: return StripSlice::HighLight;
+    default: return StripSlice::Normal;
     }
+}
+
+const QPixmap& PixmapButtonEx::paintedImage()
+{
+    const int nSlice = currentSlice();
+    if (!m_bChecked)
+        return *uncheckedSet()[nSlice];
+
+    QPixmap& image = *checkedSet()[nSlice];
+    const int nFit = m_arrPendingFit[nSlice];
+    m_arrPendingFit[nSlice] = FitNone;
+    if (nFit == FitGrow) {
+        doPaintExtendImag(image);
+    } else if (nFit == FitCut && width() > 0 && height() > 0) {
+        // Cut from the top-left corner. An empty size keeps the loaded image:
+        // QPixmap::copy of an empty rectangle is not a cut at all.
+        image = image.copy(0, 0, width(), height());
+    }
+    return image;
 }
 
 QColor PixmapButtonEx::captionColor() const
 {
     switch (m_nState) {
-    case StateNormal: return m_clrText;
-    case StateHover: return m_clrHover;
+    case ButtonState::Normal: return m_clrText;
+    case ButtonState::Hover: return m_clrHover;
     default: return m_clrHighLight;
     }
 }
@@ -383,18 +380,13 @@ QRectF PixmapButtonEx::captionBox(const QString& title) const
     }
 }
 
-void PixmapButtonEx::adaptImage(QPixmap& image, const QPixmap& loaded, int change)
+void PixmapButtonEx::notifyAccessibleState(bool bChecked, bool bSelected)
 {
-    image = loaded;
-    if (loaded.isNull())
-        return;
-    if (change == SizeGrows) {
-        doPaintExtendImag(image);
-    } else if (change == SizeShrinks && width() > 0 && height() > 0) {
-        // Cut from the top-left corner. An empty size keeps the loaded image:
-        // QPixmap::copy of an empty rectangle is not a cut at all.
-        image = loaded.copy(0, 0, width(), height());
-    }
+    QAccessible::State changed;
+    changed.checked = bChecked;
+    changed.selected = bSelected;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace KWC

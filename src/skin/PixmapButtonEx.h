@@ -6,8 +6,10 @@
 ///
 /// A host creates it, hands it a five-slice state strip or five images with
 /// load()/loadUnchk(), sets the caption with setText() and its colours, and
-/// listens to clicked() or to the raw mouse signals below. On every resize the
-/// checked set is fitted to the new size, keeping the images' borders intact.
+/// listens to clicked() or to the raw mouse signals below. After a resize each
+/// image of the checked set is fitted to the new size, keeping its borders
+/// intact, when it is first painted. A receiver may delete the button from
+/// any of its signals.
 #pragma once
 
 #include "kwc_export.h"
@@ -16,6 +18,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <array>
+
+class QEnterEvent;
 class QEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -135,16 +140,28 @@ protected:
     /// Paints the state's image scaled to the button and the caption on it; the
     /// plain QPushButton look while that image is missing.
     void paintEvent(QPaintEvent* event) override;
-    /// Fits the checked set to the new size, keeping the images' borders.
+    /// Notes the new size; each image of the checked set is fitted to it, keeping
+    /// its borders, when it is first painted.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class PixmapButtonAccessible;
+
+    // The images of one set in strip order (normal, hover, pressed,
+    // disabled, highlighted).
+    using ImageSet = std::array<QPixmap*, 5>;
+
     void doPaintExtendImag(QPixmap& image);
+    ImageSet checkedSet();
+    ImageSet uncheckedSet();
+    void loadStrip(const QString& strip, bool bCheckedSet);
+    void loadChecked(int nSlice, const QPixmap& image);
     void setState(int state);
-    const QPixmap& currentImage() const;
+    int currentSlice() const;
+    const QPixmap& paintedImage();
     QColor captionColor() const;
     QRectF captionBox(const QString& title) const;
-    void adaptImage(QPixmap& image, const QPixmap& loaded, int change);
+    void notifyAccessibleState(bool bChecked, bool bSelected);
 
     QPixmap m_pixHover;
     QPixmap m_pixPressed;
@@ -152,7 +169,7 @@ private:
     QPixmap m_pixDisabled;
     QPixmap m_pixHighLight;
     Alignment m_eAlignment = AlignCenter;
-    int m_nState = 2; // 0 hover, 1 pressed, 2 normal, 4 highlighted
+    int m_nState = 2; // see ButtonState in SkinStates_p.h
     bool m_bHighLight = false;
     bool m_bHighIgnorChangeBk = true;
     QColor m_clrText = Qt::black;
@@ -165,13 +182,13 @@ private:
     QPixmap m_pixUnchkHighLight;
     bool m_bChecked = true;
 
-    // The checked set as loaded. Every resize fits the images above from
-    // these, so a shrink followed by a grow still has the borders to keep.
-    QPixmap m_pixLoadedHover;
-    QPixmap m_pixLoadedPressed;
-    QPixmap m_pixLoadedNormal;
-    QPixmap m_pixLoadedDisabled;
-    QPixmap m_pixLoadedHighLight;
+    // The checked set as loaded, in strip order. The images above are
+    // fitted from these, so a shrink followed by a grow still has the
+    // borders to keep.
+    std::array<QPixmap, 5> m_arrPixLoaded;
+    // How each image of the checked set is still to be fitted to the
+    // widget's size, done when it is first painted at that size.
+    std::array<int, 5> m_arrPendingFit{};
 };
 
 } // namespace KWC

@@ -1,10 +1,16 @@
 #include "skin/QSkinCombox.h"
 
 #include "skin/QCmbSizeDelegate.h"
+#include "skin/SkinStates_p.h"
+
+#include <common/StripCutter_p.h>
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QListView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace KWC {
@@ -15,26 +21,20 @@ const int kArrowRightSpace = 8;
 const int kPopupTextMargin = 10;
 const int kStripSlices = 5;
 
-bool isLetThroughKey(int nKey)
+// A key that types text: on a plain QComboBox or its list it would search
+// the items, and Space would open the list. Navigation, Tab, Escape, F4 and
+// Alt+Up/Down type nothing and keep their Qt meaning.
+bool isTypingKey(const QKeyEvent* pEvent)
 {
-    switch (nKey) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return false;
-    }
+    const QString strText = pEvent->text();
+    return !strText.isEmpty() && strText.at(0).isPrint();
 }
 
 } // namespace
 
 QSkinCombox::QSkinCombox(QWidget* parent)
     : QComboBox(parent)
-    , m_nState(0)
+    , m_nState(ComboState::Normal)
     , m_clrText(Qt::white)
     , m_nLeftSpace(6)
 {
@@ -42,6 +42,10 @@ QSkinCombox::QSkinCombox(QWidget* parent)
     installEventFilter(this);
     // Parented to the box so that it goes with it.
     setItemDelegate(new QCmbSizeDelegate(this));
+    // Every row is as high as the delegate makes it, so the list need not
+    // measure all of them at each popup.
+    if (auto* pList = qobject_cast<QListView*>(view()))
+        pList->setUniformItemSizes(true);
 }
 
 QSkinCombox::~QSkinCombox() = default;
@@ -55,12 +59,9 @@ void QSkinCombox::SetCmbBtnImgFromOnePix(const QPixmap& strip)
 {
     if (strip.isNull())
         return;
-    const int nSliceWidth = strip.width() / kStripSlices;
-    const int nHeight = strip.height();
-    m_pixBtnNormal = strip.copy(0, 0, nSliceWidth, nHeight);
-    m_pixBtnHover = strip.copy(nSliceWidth, 0, nSliceWidth, nHeight);
-    m_pixBtnPressed = strip.copy(nSliceWidth * 2, 0, nSliceWidth, nHeight);
-    m_pixBtnDisabled = strip.copy(nSliceWidth * 3, 0, nSliceWidth, nHeight);
+    // The fifth slice, the highlighted look, has no use on a combo box.
+    const QVector<QPixmap> vecSlices = cutStrip(strip, kStripSlices, LeftoverColumns::Dropped);
+    SetCmbBtnImgFromDivPix(vecSlices[0], vecSlices[1], vecSlices[2], vecSlices[3]);
 }
 
 void QSkinCombox::SetCmbBtnImgFromDivPix(const QPixmap& normal, const QPixmap& hover,
@@ -84,14 +85,16 @@ void QSkinCombox::SetTextColor(const QColor& color)
 
 bool QSkinCombox::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == view() || watched == this) && event->type() == QEvent::KeyPress)
-        return !isLetThroughKey(static_cast<QKeyEvent*>(event)->key());
+    // An editable box is typed into, so every key belongs to its line edit.
+    if ((watched == view() || watched == this) && event->type() == QEvent::KeyPress
+        && !isEditable())
+        return isTypingKey(static_cast<QKeyEvent*>(event));
     return QObject::eventFilter(watched, event);
 }
 
 void QSkinCombox::mousePressEvent(QMouseEvent* event)
 {
-    setState(2);
+    setState(ComboState::Pressed);
     QComboBox::mousePressEvent(event);
 }
 
@@ -103,14 +106,14 @@ void QSkinCombox::enterEvent(QEvent* event)
 {
     // While the popup is open the arrow stays pressed.
     if (!popupWindowActive())
-        setState(1);
+        setState(ComboState::Hover);
     QWidget::enterEvent(event);
 }
 
 void QSkinCombox::leaveEvent(QEvent* event)
 {
     if (!popupWindowActive())
-        setState(0);
+        setState(ComboState::Normal);
     QWidget::leaveEvent(event);
 }
 
@@ -135,7 +138,7 @@ void QSkinCombox::paintEvent(QPaintEvent* event)
 
 void QSkinCombox::showPopup()
 {
-    setState(2);
+    setState(ComboState::Pressed);
     bool bWidened = false;
     const int nWidth = popupWidth(&bWidened);
     // A popup whose items all fit keeps the width an earlier one was given.
@@ -146,7 +149,7 @@ void QSkinCombox::showPopup()
 
 void QSkinCombox::hidePopup()
 {
-    setState(0);
+    setState(ComboState::Normal);
     QComboBox::hidePopup();
 }
 
@@ -163,9 +166,9 @@ const QPixmap& QSkinCombox::arrowImage() const
     if (!isEnabled())
         return m_pixBtnDisabled;
     switch (m_nState) {
-    case 1:
+    case ComboState::Hover:
         return m_pixBtnHover;
-    case 2:
+    case ComboState::Pressed:
         return m_pixBtnPressed;
     default:
         return m_pixBtnNormal;
@@ -207,23 +210,43 @@ int QSkinCombox::popupWidth(bool* pbWidened) const
         m_nTextWidthDpi = logicalDpiY();
     }
     const QFontMetrics fntMetrics = fontMetrics();
-    int nWidth = width();
+    // In 64 bits: texts of millions of characters add up past an int.
+    qint64 nWidth = width();
     *pbWidened = false;
     for (int nIndex = 0; nIndex < count(); ++nIndex) {
         const QString strItem = itemText(nIndex);
         if (strItem.isEmpty())
             continue;
-        const int nTextWidth = itemTextWidth(strItem, fntMetrics) + kPopupTextMargin;
+        const qint64 nTextWidth = qint64(itemTextWidth(strItem, fntMetrics)) + kPopupTextMargin;
         if (nTextWidth > nWidth) {
             nWidth = nTextWidth;
             *pbWidened = true;
         }
     }
+    if (!*pbWidened)
+        return int(nWidth);
     // Before the list has been laid out once, the scroll bar still has a
     // new widget's default width; its size hint is the width it will get.
-    if (*pbWidened && bScrollBar)
+    if (bScrollBar)
         nWidth += view()->verticalScrollBar()->sizeHint().width();
-    return nWidth;
+    // As QComboBox keeps its popup on screen: one very long item must not
+    // ask for a list (and a backing store) wider than the screen.
+    qint64 nMost = QWIDGETSIZE_MAX;
+    if (const QScreen* pScreen = screen())
+        nMost = qMax(width(), pScreen->availableGeometry().width() - popupFrameWidth());
+    return int(qMin(nWidth, nMost));
+}
+
+int QSkinCombox::popupFrameWidth() const
+{
+    // The list's popup frames it; its contents margins hold the frame.
+    const QWidget* pContainer = view()->parentWidget();
+    if (!pContainer)
+        return 0;
+    QMargins margins = pContainer->contentsMargins();
+    if (const QLayout* pLayout = pContainer->layout())
+        margins += pLayout->contentsMargins();
+    return margins.left() + margins.right();
 }
 
 int QSkinCombox::itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const

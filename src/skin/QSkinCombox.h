@@ -5,8 +5,10 @@
 /// and an arrow-button image near the right edge follows the box's state
 /// (normal, hover, pressed or popup open, disabled). Until both the face and
 /// the current arrow image are set the box looks like a plain QComboBox. The
-/// popup list widens to its longest item, its rows are 20 pixels high, and only
-/// the arrow keys, Return and Enter reach the box and its list.
+/// popup list widens to its longest item (as far as the screen allows), its
+/// rows are 20 pixels high, and keys that type text do not search or open a
+/// box that is not editable, nor act in its list; every other key keeps its
+/// Qt meaning (Tab, Escape, F4, Alt+Down, the arrows, Return and Enter).
 #pragma once
 
 #include "kwc_export.h"
@@ -45,7 +47,8 @@ public:
     void SetTextColor(const QColor& color);
 
 protected:
-    /// Lets only the arrow keys, Return and Enter reach the box and its list.
+    /// Keeps keys that type text from searching or opening a box that is not
+    /// editable, and from acting in its list.
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// Shows the pressed arrow and opens the popup as QComboBox does.
     void mousePressEvent(QMouseEvent* event) override;
@@ -73,6 +76,7 @@ private:
     QRect arrowRect(const QSize& szArrow) const;
     bool popupWindowActive() const;
     int popupWidth(bool* pbWidened) const;
+    int popupFrameWidth() const;
     int itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const;
 
     int m_nState;

@@ -1,13 +1,20 @@
 #include "skin/QSliderEx.h"
 
+#include "skin/SkinStates_p.h"
+
+#include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QtDebug>
+#include <QPointer>
 
 #include <limits>
 
 namespace KWC {
 
 namespace {
+
+// On by default, as the lines always were; a host silences them with the
+// logging rule "kwc.slider.debug=false".
+Q_LOGGING_CATEGORY(lcSlider, "kwc.slider")
 
 // The whole width maps onto 0…maximum. The product is formed in 64 bits: in
 // 32 bits a millisecond range on a few hundred pixels already overflows it.
@@ -26,7 +33,7 @@ int roundHalfDown(float fValue)
     if (static_cast<double>(fValue) - static_cast<double>(nValue) > 0.5)
         nValue = static_cast<qint64>(static_cast<double>(fValue) + 1.0);
     return static_cast<int>(qBound(qint64(std::numeric_limits<int>::min()), nValue,
-                                  qint64(std::numeric_limits<int>::max())));
+                                   qint64(std::numeric_limits<int>::max())));
 }
 
 bool hasImage(const QPixmap* pPixmap)
@@ -63,11 +70,10 @@ void QSliderEx::load(const QPixmap& groove, const QPixmap& normal, const QPixmap
                      const QPixmap& pressed, const QPixmap& disabled)
 {
     clearResource();
-    m_pGroove = new QPixmap(groove);
-    m_pHandleNormal = new QPixmap(normal);
-    m_pHandleHover = new QPixmap(hover);
-    m_pHandlePressed = new QPixmap(pressed);
-    m_pHandleDisabled = new QPixmap(disabled);
+    const QPixmap* apImages[] = {&groove, &normal, &hover, &pressed, &disabled};
+    const ImageMembers members = imageMembers();
+    for (size_t nImage = 0; nImage < members.size(); ++nImage)
+        *members[nImage] = new QPixmap(*apImages[nImage]);
 }
 
 int QSliderEx::setSpecial(int special)
@@ -76,13 +82,16 @@ int QSliderEx::setSpecial(int special)
     return 0;
 }
 
+// valueChanged may reach a receiver that deletes the slider, so nothing of
+// it is touched once a value has been set and the slider is gone.
 void QSliderEx::mousePressEvent(QMouseEvent* event)
 {
     if (!m_nSpecial) {
         QSlider::mousePressEvent(event);
         return;
     }
-    if (setValueFromX(event->pos().x()))
+    const QPointer<QSliderEx> self(this);
+    if (setValueFromX(event->pos().x()) && self)
         m_bDrag = 1;
 }
 
@@ -92,15 +101,19 @@ void QSliderEx::mouseReleaseEvent(QMouseEvent* event)
         QSlider::mouseReleaseEvent(event);
         return;
     }
-    if (setValueFromX(event->pos().x()))
+    const QPointer<QSliderEx> self(this);
+    if (setValueFromX(event->pos().x()) && self)
         m_bDrag = 0;
 }
 
 void QSliderEx::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPointer<QSliderEx> self(this);
     if (!m_nSpecial) {
         QSlider::mouseMoveEvent(event);
         event->accept();
+        if (!self)
+            return;
     }
     if (m_bDrag == 1 && !setValueFromX(event->pos().x()))
         return;
@@ -115,13 +128,13 @@ QPixmap* QSliderEx::getGroove() const
 QPixmap* QSliderEx::getHandle(int state) const
 {
     switch (state) {
-    case 0:
+    case SliderHandle::Normal:
         return m_pHandleNormal;
-    case 1:
+    case SliderHandle::Hover:
         return m_pHandleHover;
-    case 2:
+    case SliderHandle::Pressed:
         return m_pHandlePressed;
-    case 3:
+    case SliderHandle::Disabled:
         return m_pHandleDisabled;
     default:
         return nullptr;
@@ -144,20 +157,21 @@ int QSliderEx::getHandlePoint(QRect groove, QRect handle) const
 
 void QSliderEx::init()
 {
-    m_pGroove = nullptr;
-    m_pHandleNormal = nullptr;
-    m_pHandleHover = nullptr;
-    m_pHandlePressed = nullptr;
-    m_pHandleDisabled = nullptr;
+    for (QPixmap** ppImage : imageMembers())
+        *ppImage = nullptr;
 }
 
 void QSliderEx::clearResource()
 {
-    for (QPixmap** ppPixmap : {&m_pGroove, &m_pHandleNormal, &m_pHandleHover,
-                               &m_pHandlePressed, &m_pHandleDisabled}) {
-        delete *ppPixmap;
-        *ppPixmap = nullptr;
+    for (QPixmap** ppImage : imageMembers()) {
+        delete *ppImage;
+        *ppImage = nullptr;
     }
+}
+
+QSliderEx::ImageMembers QSliderEx::imageMembers()
+{
+    return {&m_pGroove, &m_pHandleNormal, &m_pHandleHover, &m_pHandlePressed, &m_pHandleDisabled};
 }
 
 bool QSliderEx::setValueFromX(int nX)
@@ -168,8 +182,8 @@ bool QSliderEx::setValueFromX(int nX)
         return false;
     const float fValue = valueFloatFromX(nX, nWidth, maximum());
     const int nValue = roundHalfDown(fValue);
-    qDebug("float = %f", static_cast<double>(fValue));
-    qDebug("sld set int = %d", nValue);
+    qCDebug(lcSlider, "float = %f", static_cast<double>(fValue));
+    qCDebug(lcSlider, "sld set int = %d", nValue);
     if (value() != nValue)
         setValue(nValue);
     return true;

@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QSlider>
 
+#include <array>
+
 class QMouseEvent;
 
 namespace KWC {
@@ -29,7 +31,7 @@ public:
     /// Creates a horizontal slider without images.
     explicit QSliderEx(QWidget* parent = nullptr);
     /// Creates a slider of the given orientation without images.
-    QSliderEx(Qt::Orientation orientation, QWidget* parent);
+    explicit QSliderEx(Qt::Orientation orientation, QWidget* parent = nullptr);
     /// Destroys the slider and its image copies.
     virtual ~QSliderEx();
 
@@ -60,6 +62,9 @@ private:
     // Special mode: sets the value from x; false when x lies outside the
     // widget and nothing was done.
     bool setValueFromX(int nX);
+    // The five image members in declaration order (groove, then handles).
+    using ImageMembers = std::array<QPixmap**, 5>;
+    ImageMembers imageMembers();
 
     int m_bDrag;
     int m_nSpecial;

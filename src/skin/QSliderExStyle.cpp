@@ -1,6 +1,7 @@
 #include "skin/QSliderExStyle.h"
 
 #include "skin/QSliderEx.h"
+#include "skin/SkinStates_p.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -13,12 +14,12 @@ namespace {
 int handleStateOf(QStyle::State state)
 {
     if ((state & QStyle::State_MouseOver) && (state & QStyle::State_Sunken))
-        return 2;
+        return SliderHandle::Pressed;
     if ((state & QStyle::State_MouseOver) && (state & QStyle::State_Enabled))
-        return 1;
+        return SliderHandle::Hover;
     if (!(state & QStyle::State_Enabled))
-        return 3;
-    return 0;
+        return SliderHandle::Disabled;
+    return SliderHandle::Normal;
 }
 
 } // namespace
@@ -80,7 +81,7 @@ int QSliderExStyle::pixelMetric(QStyle::PixelMetric metric, const QStyleOption* 
     Q_UNUSED(option)
     // Every metric is the handle's length: the images decide the slider's size.
     const QSliderEx* pSlider = qobject_cast<const QSliderEx*>(widget);
-    const QPixmap* pNormal = pSlider ? pSlider->getHandle(0) : nullptr;
+    const QPixmap* pNormal = pSlider ? pSlider->getHandle(SliderHandle::Normal) : nullptr;
     if (!pNormal || pNormal->isNull())
         return 1;
     return pSlider->orientation() == Qt::Vertical ? pNormal->height() : pNormal->width();

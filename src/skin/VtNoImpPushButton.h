@@ -18,9 +18,9 @@ public:
     /// Creates a button without text.
     explicit VtNoImpPushButton(QWidget* parent = nullptr);
     /// Creates a button showing @p text.
-    VtNoImpPushButton(const QString& text, QWidget* parent);
+    explicit VtNoImpPushButton(const QString& text, QWidget* parent = nullptr);
     /// Creates a button showing @p icon and @p text.
-    VtNoImpPushButton(const QIcon& icon, const QString& text, QWidget* parent);
+    VtNoImpPushButton(const QIcon& icon, const QString& text, QWidget* parent = nullptr);
     /// Destroys the button.
     virtual ~VtNoImpPushButton();
 };

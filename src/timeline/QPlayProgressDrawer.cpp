@@ -67,6 +67,7 @@ QPlayProgressDrawer::QPlayProgressDrawer(QWidget* parent)
     , m_pOwner(nullptr)
     , m_bPlayVideo(false)
 {
+    SetUpKeyboard();
 }
 
 QPlayProgressDrawer::~QPlayProgressDrawer()
@@ -132,6 +133,7 @@ int QPlayProgressDrawer::GetPlayProgressTimeOffset()
 void QPlayProgressDrawer::SetCurPlayTime(unsigned int t)
 {
     m_nCurPlayTime = t;
+    NotifyPlayTimeChange();
 }
 
 unsigned int QPlayProgressDrawer::GetCurPlayTime()
@@ -249,17 +251,7 @@ void QPlayProgressDrawer::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.drawImage(QPoint(m_pOwner->GetProgressBarLeft(), 0), m_imgPicture);
-}
-
-void QPlayProgressDrawer::keyPressEvent(QKeyEvent* event)
-{
-    // A dialog rejects itself on Escape, which would hide a timeline that the
-    // host has embedded in its window. Let the key go on to the host instead.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    DrawFocusFrame(painter);
 }
 
 unsigned int QPlayProgressDrawer::GetTimeFromPos(QPoint& pt)
@@ -335,12 +327,30 @@ bool QPlayProgressDrawer::MatchPixelRatio()
     return true;
 }
 
+// A drawing pass makes the markers after the optional buttons. Markers
+// that stand as made are kept instead, so a new button goes below and
+// before them, where it would be had they been made after it; where Qt
+// cannot chain it there, the markers are made anew.
+void QPlayProgressDrawer::PutBelowTagBtn(QPushButton* btn)
+{
+    if (m_vecTagBtnOrder.empty() || m_mapTagBtn.size() != m_vecTagBtnOrder.size()
+        || !StandsAsMade(m_vecTagBtnOrder, btn))
+        return;
+    QPushButton* pFirst = m_vecTagBtnOrder.front();
+    QWidget* pBefore = pFirst->previousInFocusChain();
+    if (pBefore == btn || pBefore->focusPolicy() == Qt::NoFocus)
+        return;
+    btn->stackUnder(pFirst);
+    QWidget::setTabOrder(pBefore, btn);
+}
+
 // The click is left to the host, which reaches the button through
 // GetVideoTypeBtn; the timeline itself has no reaction to it.
 void QPlayProgressDrawer::DrawVideoTypeBtn(QRect& rc)
 {
     delete m_pVideoTypeBtn;
     m_pVideoTypeBtn = new QPushButton(this);
+    PutBelowTagBtn(m_pVideoTypeBtn);
     // The inclusive rectangle is one row taller than the band it covers.
     m_pVideoTypeBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pVideoTypeBtn->show();
@@ -350,6 +360,7 @@ void QPlayProgressDrawer::DrawChannelInfoBtn(QRect& rc, QString strText)
 {
     delete m_pChannelInfoBtn;
     m_pChannelInfoBtn = new QPushButton(strText, this);
+    PutBelowTagBtn(m_pChannelInfoBtn);
     m_pChannelInfoBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pChannelInfoBtn->show();
 }

@@ -154,8 +154,34 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     /// Passes the resize on; the picture keeps the owner's size.
     void resizeEvent(QResizeEvent* event) override;
-    /// Keeps an embedded timeline on screen when Escape is pressed.
+    /// Move and zoom keys; an embedded timeline hands Escape and Enter on to
+    /// its host, one shown as a window closes on Escape.
     void keyPressEvent(QKeyEvent* event) override;
+
+    /// Notes whether focus came from the keyboard, which shows the focus frame.
+    void focusInEvent(QFocusEvent* event) override;
+    /// Keeps the timeline's own child buttons from becoming auto-default.
+    void childEvent(QChildEvent* event) override;
+
+private:
+    friend class QPlayProgressDrawerAccessible;
+
+    void SetUpKeyboard();
+    bool MoveByKey(QKeyEvent* event);
+    bool ZoomByKey(QKeyEvent* event);
+    // One zoom step as a wheel notch at widget x makes it, signal included.
+    void ZoomStep(int steps, int x);
+    // Seconds a Left or Right key moves the play time: one column's worth.
+    int GetKeyStep();
+    // Puts the play time at a display time as a seek does, with its signal.
+    void SeekByKey(unsigned int nTime);
+    // Tells screen readers of a new play time; cheap when it did not change.
+    void NotifyPlayTimeChange();
+    QRect GetProgressAreaRect();
+    void DrawFocusFrame(QPainter& painter);
+
+    unsigned int m_nNotifiedPlayTime = 0xFFFFFFFFu;
+    bool m_bKeyboardFocus = false;
 
 private:
     // What the static layer of the picture was drawn from: when none of it has
@@ -182,6 +208,7 @@ private:
     void DrawBtn();
     void DrawVideoTypeBtn(QRect& rc);
     void DrawChannelInfoBtn(QRect& rc, QString strText);
+    void PutBelowTagBtn(QPushButton* btn);
     void DrawWallPaper(QPainter& painter);
     void DrawScale(QPainter& painter, const TimeMap& map);
     void GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH);
@@ -203,7 +230,8 @@ private:
     bool GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x);
     // True when the markers, bottom up, are on top of every other widget and
     // last in the Tab chain, and none has focus: as a fresh pass makes them.
-    bool StandsAsMade(const std::vector<QPushButton*>& vecMarkers);
+    // pNewest, a child just made and so on top and last, is not counted.
+    bool StandsAsMade(const std::vector<QPushButton*>& vecMarkers, QWidget* pNewest = nullptr);
 
     // Makes the picture and its static layer for a size in widget pixels at
     // the widget's pixel ratio; MatchPixelRatio makes them anew, at the same

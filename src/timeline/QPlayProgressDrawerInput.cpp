@@ -28,10 +28,15 @@ bool inSensitiveArea(const QPoint& pt, bool topBand, int left, int width,
 }
 
 // One standard notch (120 eighths of a degree, 15 degrees) is one level;
-// smaller deltas truncate to no step at all.
-int wheelSteps(int angleDeltaY)
+// smaller deltas truncate to no step at all. The axis with the larger turn
+// counts (y on a tie): tilt wheels, sideways swipes and Alt+wheel, which Qt
+// turns horizontal, zoom as well. Sizes are compared in 64 bits, where the
+// most negative delta has a magnitude too.
+int wheelSteps(const QPoint& angleDelta)
 {
-    const int nDegrees = angleDeltaY / 8;
+    const bool bHorizontal = qAbs(qint64(angleDelta.x())) > qAbs(qint64(angleDelta.y()));
+    const int nDelta = bHorizontal ? angleDelta.x() : angleDelta.y();
+    const int nDegrees = nDelta / 8;
     return nDegrees / 15;
 }
 
@@ -54,9 +59,7 @@ void QPlayProgressDrawer::wheelEvent(QWheelEvent* event)
         return;
     // Even a step of 0 or one at a level bound re-anchors, redraws and
     // notifies: listeners count on one signal per wheel event in the area.
-    ZoomAbout(wheelSteps(event->angleDelta().y()), pt.x());
-    DrawThumb();
-    emit wheelSignal(this);
+    ZoomStep(wheelSteps(event->angleDelta()), pt.x());
 }
 
 void QPlayProgressDrawer::mousePressEvent(QMouseEvent* event)
@@ -86,6 +89,7 @@ void QPlayProgressDrawer::mouseMoveEvent(QMouseEvent* event)
         return;
     m_nCurPlayTime = nTime;
     DrawThumb();
+    NotifyPlayTimeChange();
 }
 
 void QPlayProgressDrawer::mouseReleaseEvent(QMouseEvent* event)
@@ -110,7 +114,15 @@ void QPlayProgressDrawer::mouseDoubleClickEvent(QMouseEvent* event)
     m_nCurPlayTime = nTime;
     DrawThumb();
     m_bPlayVideo = true;
+    NotifyPlayTimeChange();
     emit doubleclickedSignal(this);
+}
+
+void QPlayProgressDrawer::ZoomStep(int steps, int x)
+{
+    ZoomAbout(steps, x);
+    DrawThumb();
+    emit wheelSignal(this);
 }
 
 // The host lays the timeline out and redraws it; a resize alone changes

@@ -54,10 +54,11 @@ bool stackEndsWith(const QObjectList& children, const std::vector<QPushButton*>&
     return true;
 }
 
-// The same for the window's Tab chain, where new widgets are put last.
-bool focusChainEndsWith(QWidget* pWindow, const std::vector<QPushButton*>& bottomUp)
+// The same for the window's Tab chain read back from pLast, the last
+// widget in it (new widgets are put last).
+bool focusChainEndsWith(QWidget* pLast, const std::vector<QPushButton*>& bottomUp)
 {
-    QWidget* pWidget = pWindow->previousInFocusChain();
+    QWidget* pWidget = pLast;
     for (auto expected = bottomUp.crbegin(); expected != bottomUp.crend(); ++expected) {
         if (pWidget != *expected)
             return false;
@@ -232,11 +233,17 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
     }
 }
 
-bool QPlayProgressDrawer::StandsAsMade(const std::vector<QPushButton*>& vecMarkers)
+bool QPlayProgressDrawer::StandsAsMade(const std::vector<QPushButton*>& vecMarkers, QWidget* pNewest)
 {
     QWidget* pWindow = window();
+    QObjectList lstChildren = children();
+    QWidget* pLast = pWindow->previousInFocusChain();
+    if (pNewest && !lstChildren.isEmpty() && lstChildren.last() == pNewest && pLast == pNewest) {
+        lstChildren.removeLast();
+        pLast = pLast->previousInFocusChain();
+    }
     return std::find(vecMarkers.begin(), vecMarkers.end(), pWindow->focusWidget()) == vecMarkers.end()
-           && stackEndsWith(children(), vecMarkers) && focusChainEndsWith(pWindow, vecMarkers);
+           && stackEndsWith(lstChildren, vecMarkers) && focusChainEndsWith(pLast, vecMarkers);
 }
 
 bool QPlayProgressDrawer::GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x)

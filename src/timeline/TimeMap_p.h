@@ -43,7 +43,7 @@ public:
         , m_nStop(stop)
         , m_nBenchmark(benchmark)
         , m_nWidth(width)
-        , m_dLength(double(qint64(stop) - qint64(start)))
+        , m_dLength(TimelineMath::windowLength(start, stop))
     {
         // An empty window or a picture without width maps nothing.
         if (stop == start || width <= 0)

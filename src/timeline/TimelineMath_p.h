@@ -95,6 +95,13 @@ inline bool canMakePicture(const QSize& size)
     return qint64(size.width()) * size.height() <= kMaxPicturePixels;
 }
 
+// The length of the window [start, stop] in seconds, in double precision:
+// the difference of two ints does not always fit one.
+inline double windowLength(int start, int stop)
+{
+    return double(qint64(stop) - qint64(start));
+}
+
 constexpr int kScaleStep = 360;
 
 // Rows of the scale's marks; titleHeight and height are coordinates as

@@ -1,12 +1,16 @@
 // Random input and host calls on the pixmap button and the plain push
-// button: nothing may crash, warn or leak.
+// button, and skinned widgets deleted by receivers of their own signals:
+// nothing may crash, warn or leak.
 #include "MonkeyDriver.h"
 
 #include <KwcTest.h>
 #include <SkinImages.h>
 
 #include <skin/PixmapButtonEx.h>
+#include <skin/QSliderEx.h>
 #include <skin/VtNoImpPushButton.h>
+
+#include <QPointer>
 
 #include <limits>
 
@@ -44,6 +48,7 @@ class tst_MonkeySkin : public QObject
 private slots:
     void shouldSurviveRandomInputOnPixmapButton();
     void shouldSurviveRandomInputOnPlainPushButton();
+    void shouldSurviveAWidgetDeletedFromItsOwnSignal();
 };
 
 void tst_MonkeySkin::shouldSurviveRandomInputOnPixmapButton()
@@ -79,8 +84,9 @@ void tst_MonkeySkin::shouldSurviveRandomInputOnPixmapButton()
     });
     calls.push_back([&] { button.AdapterSizeToPicture(); });
     calls.push_back([&] { button.setCheckable(driver.boolean()); });
-    // Each resize fits five images to the new size: 2 GB at 10,000 x 10,000.
-    // One such resize on purpose, instead of one in 250 random ones.
+    // The image painted after a resize is fitted to the new size: 400 MB at
+    // 10,000 x 10,000. One such resize on purpose, instead of one in 250
+    // random ones.
     driver.setHugeSizeOneIn(0);
     int nFitCalls = 0;
     calls.push_back([&] {
@@ -107,6 +113,78 @@ void tst_MonkeySkin::shouldSurviveRandomInputOnPlainPushButton()
     run.calls.push_back([&] { button.setFlat(driver.boolean()); });
     const QString strFault = run.exec();
     QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
+}
+
+// Round after round a new widget, one of its signals connected to a receiver
+// that deletes it there and then, and single input events until it is gone.
+// The input stops with the widget: what remains to check is that the
+// widget's own handlers touched nothing of it after the signal.
+void tst_MonkeySkin::shouldSurviveAWidgetDeletedFromItsOwnSignal()
+{
+    Driver driver(0x4b570405);
+    Host host;
+    const QPixmap pixFace = QPixmap::fromImage(KwcTest::solidImage(QSize(40, 20), Qt::darkCyan));
+    int nDeleted = 0;
+    for (int nRound = 0; nRound < 600; ++nRound) {
+        QPointer<QWidget> widget;
+        const auto deleteNow = [&widget, &nDeleted]() {
+            ++nDeleted;
+            delete widget.data();
+        };
+        const int nKind = driver.between(0, 2);
+        if (nKind == 0) {
+            auto* pButton = new KWC::PixmapButtonEx(QStringLiteral("Play"), &host.window);
+            pButton->load(pixFace, pixFace, pixFace, pixFace, pixFace);
+            pButton->SetHighLight(driver.boolean());
+            widget = pButton;
+            switch (driver.between(0, 8)) {
+            case 0: connect(pButton, &KWC::PixmapButtonEx::sgnLeftClicked, &host.window, deleteNow); break;
+            case 1: connect(pButton, &KWC::PixmapButtonEx::sgnRightClicked, &host.window, deleteNow); break;
+            case 2: connect(pButton, &KWC::PixmapButtonEx::sgnReleased, &host.window, deleteNow); break;
+            case 3: connect(pButton, &KWC::PixmapButtonEx::sgnMove, &host.window, deleteNow); break;
+            case 4: connect(pButton, &KWC::PixmapButtonEx::sgnEnter, &host.window, deleteNow); break;
+            case 5: connect(pButton, &KWC::PixmapButtonEx::sgnLeave, &host.window, deleteNow); break;
+            case 6: connect(pButton, &QAbstractButton::pressed, &host.window, deleteNow); break;
+            case 7: connect(pButton, &QAbstractButton::released, &host.window, deleteNow); break;
+            default: connect(pButton, &QAbstractButton::clicked, &host.window, deleteNow); break;
+            }
+        } else if (nKind == 1) {
+            auto* pButton = new KWC::VtNoImpPushButton(QStringLiteral("OK"), &host.window);
+            widget = pButton;
+            if (driver.boolean())
+                connect(pButton, &QAbstractButton::pressed, &host.window, deleteNow);
+            else
+                connect(pButton, &QAbstractButton::clicked, &host.window, deleteNow);
+        } else {
+            // Special mode sets the value from the slider's own handlers.
+            auto* pSlider = new KWC::QSliderEx(Qt::Horizontal, &host.window);
+            pSlider->setRange(0, driver.pick({1, 100, 100000}));
+            pSlider->setSpecial(1);
+            widget = pSlider;
+            connect(pSlider, &QSlider::valueChanged, &host.window, deleteNow);
+        }
+        widget->resize(driver.between(1, 200), driver.between(1, 40));
+        widget->show();
+
+        for (int nStep = 0; nStep < 200 && widget; ++nStep) {
+            const QPoint pt = driver.pointNear(widget->rect());
+            const Qt::MouseButton button = driver.pick({Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
+            switch (driver.between(0, 5)) {
+            case 0: driver.press(widget, pt, button); break;
+            case 1: driver.release(widget, pt, button); break;
+            case 2: driver.moveTo(widget, pt); break;
+            case 3: driver.enter(widget); break;
+            case 4: driver.leave(widget); break;
+            default: driver.key(widget, driver.pick({int(Qt::Key_Space), int(Qt::Key_Return)}), Qt::NoModifier); break;
+            }
+        }
+        if (widget) {
+            driver.releaseAll(widget);
+            delete widget.data();
+        }
+    }
+    // Most rounds ended with the widget deleted from its own signal.
+    QVERIFY2(nDeleted > 300, qPrintable(QString::number(nDeleted)));
 }
 
 KWC_TEST_MAIN(tst_MonkeySkin)

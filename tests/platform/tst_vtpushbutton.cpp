@@ -27,10 +27,18 @@ void tst_VtPushButton::shouldKeepTheArgumentsOfEachConstructor()
 
     QPixmap iconPixmap(16, 16);
     iconPixmap.fill(Qt::red);
-    VODAD::VtPushButton withIcon(QIcon(iconPixmap), QStringLiteral("Stop"), nullptr);
+    VODAD::VtPushButton withIcon(QIcon(iconPixmap), QStringLiteral("Stop"), &parent);
     QCOMPARE(withIcon.text(), QStringLiteral("Stop"));
     QVERIFY(!withIcon.icon().isNull());
-    QVERIFY(!withIcon.parentWidget());
+    QCOMPARE(withIcon.parentWidget(), &parent);
+
+    // As with QPushButton, the parent may be left out.
+    VODAD::VtPushButton textOnly(QStringLiteral("Play"));
+    QCOMPARE(textOnly.text(), QStringLiteral("Play"));
+    QVERIFY(!textOnly.parentWidget());
+    VODAD::VtPushButton iconAndText(QIcon(iconPixmap), QStringLiteral("Stop"));
+    QCOMPARE(iconAndText.text(), QStringLiteral("Stop"));
+    QVERIFY(!iconAndText.parentWidget());
 }
 
 void tst_VtPushButton::shouldHaveItsOwnMetaObject()

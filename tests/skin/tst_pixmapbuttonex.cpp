@@ -6,7 +6,16 @@
 
 #include <QEnterEvent>
 #include <QFile>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -178,6 +187,7 @@ private slots:
     void shouldKeepTheImagesOnAnEmptyOrUnreadablePath_data();
     void shouldKeepTheImagesOnAnEmptyOrUnreadablePath();
     void shouldLoadEachNamedFileOfTheFivePathLoad();
+    void shouldReadEachFileOncePerLoad();
     void shouldKeepTheHighLightImageOnlyInTheFourImageLoad();
     void shouldSwitchToTheUncheckedSetOnlyOnceItHasANormalImage();
 
@@ -198,9 +208,14 @@ private slots:
     void shouldEmitMoveOnlyWhileTheLeftButtonIsHeld();
     void shouldEmitEnterAndLeaveWhateverTheState_data();
     void shouldEmitEnterAndLeaveWhateverTheState();
+    void shouldSurviveBeingDeletedFromItsOwnSignal_data();
+    void shouldSurviveBeingDeletedFromItsOwnSignal();
+    void shouldTellAssistiveToolsItsCaptionAndState();
 
     void shouldStretchKeepingTheBorders_data();
     void shouldStretchKeepingTheBorders();
+    void shouldStretchAsColumnByColumnDrawingDoes_data();
+    void shouldStretchAsColumnByColumnDrawingDoes();
     void shouldCutFromTheTopLeftWhenNotGrowing_data();
     void shouldCutFromTheTopLeftWhenNotGrowing();
     void shouldAdaptFromTheLoadedImagesAtEveryResize_data();
@@ -379,12 +394,24 @@ void tst_PixmapButtonEx::shouldKeepTheImagesOnAnEmptyOrUnreadablePath_data()
     QVERIFY(garbage.open(QIODevice::WriteOnly));
     garbage.write("not an image");
     garbage.close();
+    // Opening a pipe for reading waits for a writer, unless it is not opened.
+    const QString pipe = m_skin.filePath("pipe.png");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A few bytes that would decode to 40,000 x 40,000 pixels.
+    QFile huge(m_skin.filePath("huge.ppm"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    huge.write("P6\n40000 40000\n255\n");
+    huge.write(QByteArray(300, '\x7f'));
+    huge.close();
 
     for (bool unchecked : { false, true }) {
         const char* loader = unchecked ? "loadUnchk" : "load";
         QTest::addRow("%s, empty path", loader) << unchecked << QString();
         QTest::addRow("%s, missing file", loader) << unchecked << m_skin.filePath("missing.png");
         QTest::addRow("%s, not an image", loader) << unchecked << garbage.fileName();
+        QTest::addRow("%s, a folder", loader) << unchecked << m_skin.path();
+        QTest::addRow("%s, a pipe without writer", loader) << unchecked << pipe;
+        QTest::addRow("%s, a declared size past the bounds", loader) << unchecked << huge.fileName();
     }
 }
 
@@ -446,6 +473,56 @@ void tst_PixmapButtonEx::shouldLoadEachNamedFileOfTheFivePathLoad()
     QCOMPARE(KwcTest::grabImage(&button), KwcTest::grabImage(&plain));
     QVERIFY(drive(button, "highLightOff disable"));
     QCOMPARE(face(), CheckedDisabled);
+}
+
+// Opens of one file, counted by the kernel while `work` runs.
+static int opensDuring(const QString& path, const std::function<void()>& work)
+{
+    const int fd = inotify_init1(IN_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    const int watch = inotify_add_watch(fd, QFile::encodeName(path).constData(), IN_OPEN);
+    work();
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t length = ::read(fd, buffer, sizeof buffer);
+        if (length <= 0)
+            break;
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+            if (event->mask & IN_OPEN)
+                ++opens;
+            offset += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    inotify_rm_watch(fd, watch);
+    ::close(fd);
+    return opens;
+}
+
+void tst_PixmapButtonEx::shouldReadEachFileOncePerLoad()
+{
+    const QString strOne = m_skin.save("one.png", KwcTest::solidImage(QSize(20, 20), CheckedHover));
+    PixmapButtonEx button;
+    const int nOneFile = opensDuring(strOne, [&]() {
+        button.load(strOne, QString(), QString(), QString(), QString());
+    });
+    QVERIFY(nOneFile >= 1);
+
+    // The same file five times over is still one file to read.
+    QCOMPARE(opensDuring(strOne, [&]() { button.load(strOne, strOne, strOne, strOne, strOne); }),
+             nOneFile);
+    button.resize(20, 20);
+    QCOMPARE(KwcTest::grabImage(&button).pixelColor(10, 10), CheckedHover);
+    QCOMPARE(opensDuring(m_strCheckedStrip, [&]() { button.load(m_strCheckedStrip); }), nOneFile);
+    QCOMPARE(opensDuring(m_strCheckedStrip, [&]() { button.loadUnchk(m_strCheckedStrip); }),
+             nOneFile);
+    PixmapButtonEx* built = nullptr;
+    QCOMPARE(opensDuring(m_strCheckedStrip, [&]() {
+        built = new PixmapButtonEx(m_strCheckedStrip, QStringLiteral("Play"), nullptr);
+    }), nOneFile);
+    delete built;
 }
 
 void tst_PixmapButtonEx::shouldKeepTheHighLightImageOnlyInTheFourImageLoad()
@@ -659,7 +736,8 @@ void tst_PixmapButtonEx::shouldPlaceTheCaptionByAlignment()
     const int W = tw + widthOverCaption;
     const int H = 30;
 
-    // The caption box's corner; C++ division truncates toward zero as required.
+    // The caption box's corner; C++ division truncates toward zero, so a
+    // caption wider than the button starts left of it.
     QPoint ptBox((W - tw) / 2, (H - th) / 2);
     if (alignment == PixmapButtonEx::AlignLeft)
         ptBox.setX(2);
@@ -798,6 +876,112 @@ void tst_PixmapButtonEx::shouldEmitEnterAndLeaveWhateverTheState()
     QCOMPARE(leaveSpy.count(), leaves);
 }
 
+void tst_PixmapButtonEx::shouldSurviveBeingDeletedFromItsOwnSignal_data()
+{
+    QTest::addColumn<QString>("signal");   // the one whose receiver deletes the button
+    QTest::addColumn<QString>("steps");    // what the user does
+
+    QTest::newRow("left press") << QStringLiteral("sgnLeftClicked") << QStringLiteral("press");
+    QTest::newRow("middle press") << QStringLiteral("sgnLeftClicked") << QStringLiteral("middlePress");
+    QTest::newRow("right press") << QStringLiteral("sgnRightClicked") << QStringLiteral("rightPress");
+    QTest::newRow("release") << QStringLiteral("sgnReleased") << QStringLiteral("press release");
+    QTest::newRow("drag") << QStringLiteral("sgnMove") << QStringLiteral("press drag");
+    QTest::newRow("enter") << QStringLiteral("sgnEnter") << QStringLiteral("enter");
+    QTest::newRow("leave") << QStringLiteral("sgnLeave") << QStringLiteral("enter leave");
+    QTest::newRow("clicked") << QStringLiteral("clicked") << QStringLiteral("press release");
+}
+
+// Run under the address sanitizer, a use of the freed button fails here.
+void tst_PixmapButtonEx::shouldSurviveBeingDeletedFromItsOwnSignal()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, steps);
+
+    QWidget window;
+    window.resize(100, 60);
+    QPointer<PixmapButtonEx> button = new PixmapButtonEx(QStringLiteral("Play"), &window);
+    button->setGeometry(10, 10, 60, 30);
+    loadSolidSet(*button);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The receiver deletes the button there and then, not later.
+    const auto deleteNow = [&button]() { delete button.data(); };
+    if (signal == QLatin1String("sgnLeftClicked"))
+        connect(button.data(), &PixmapButtonEx::sgnLeftClicked, &window, deleteNow);
+    else if (signal == QLatin1String("sgnRightClicked"))
+        connect(button.data(), &PixmapButtonEx::sgnRightClicked, &window, deleteNow);
+    else if (signal == QLatin1String("sgnReleased"))
+        connect(button.data(), &PixmapButtonEx::sgnReleased, &window, deleteNow);
+    else if (signal == QLatin1String("sgnMove"))
+        connect(button.data(), &PixmapButtonEx::sgnMove, &window, deleteNow);
+    else if (signal == QLatin1String("sgnEnter"))
+        connect(button.data(), &PixmapButtonEx::sgnEnter, &window, deleteNow);
+    else if (signal == QLatin1String("sgnLeave"))
+        connect(button.data(), &PixmapButtonEx::sgnLeave, &window, deleteNow);
+    else
+        connect(button.data(), &QAbstractButton::clicked, &window, deleteNow);
+
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        QVERIFY(button);
+        const QPoint centre = button->rect().center();
+        if (step == QLatin1String("press")) {
+            QTest::mousePress(button.data(), Qt::LeftButton, Qt::NoModifier, centre);
+        } else if (step == QLatin1String("release")) {
+            QTest::mouseRelease(button.data(), Qt::LeftButton, Qt::NoModifier, centre);
+        } else if (step == QLatin1String("drag")) {
+            QMouseEvent move(QEvent::MouseMove, centre + QPoint(1, 0),
+                             button->mapToGlobal(centre + QPoint(1, 0)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(button.data(), &move);
+        } else {
+            QVERIFY(drive(*button, step));
+        }
+    }
+    QVERIFY(button.isNull());
+}
+
+void tst_PixmapButtonEx::shouldTellAssistiveToolsItsCaptionAndState()
+{
+    PixmapButtonEx button(QStringLiteral("&Play"), nullptr);
+    button.resize(40, 20);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Play"));
+    button.setText(QStringLiteral("Stop"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Stop"));
+    button.setAccessibleName(QStringLiteral("Stop playback"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Stop playback"));
+
+    // Without an unchecked set there is nothing to check.
+    QVERIFY(!face->state().checkable);
+    QVERIFY(!face->state().checked);
+    QVERIFY(!face->state().selected);
+    button.loadUnchk(m_strUncheckedStrip);
+    QVERIFY(face->state().checkable);
+    QVERIFY(face->state().checked);
+    button.setChecked(false);
+    QVERIFY(!face->state().checked);
+    QVERIFY(!button.QAbstractButton::isChecked());
+
+    // The highlight marks the button as the chosen one among its peers.
+    button.SetHighLight(true);
+    QVERIFY(face->state().selected);
+    button.SetHighLight(false);
+    QVERIFY(!face->state().selected);
+
+    QAccessibleActionInterface* actions = face->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
+    button.setEnabled(false);
+    QVERIFY(face->state().disabled);
+    QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
 void tst_PixmapButtonEx::shouldStretchKeepingTheBorders_data()
 {
     QTest::addColumn<QSize>("imageSize");
@@ -821,6 +1005,7 @@ void tst_PixmapButtonEx::shouldStretchKeepingTheBorders_data()
         << QSize(40, 20) << QSize(30, 40) << QPoint(20, 10) << false;
     QTest::newRow("translucent 40x20 to 100x40")
         << QSize(40, 20) << QSize(100, 40) << QPoint(20, 10) << true;
+
     QTest::newRow("translucent 1x3 to 6x7: empty left part")
         << QSize(1, 3) << QSize(6, 7) << QPoint(0, 1) << true;
     QTest::newRow("translucent 3x1 to 7x6: empty top part")
@@ -856,6 +1041,68 @@ void tst_PixmapButtonEx::shouldStretchKeepingTheBorders()
     // Every image of the checked set is fitted, not only the one shown.
     QVERIFY(drive(button, "highLightOn"));
     QCOMPARE(KwcTest::grabImage(&button), stretched);
+}
+
+// The stretch as first written: each edge drawn one column or row at a time,
+// the middle filled with a brush of the centre pixel.
+static QPixmap columnByColumnStretch(const QPixmap& image, const QSize& size)
+{
+    const int pw = image.width(), ph = image.height();
+    const int cx = pw / 2, cy = ph / 2, rw = pw - cx, bh = ph - cy;
+    const int dx = size.width() - rw, dy = size.height() - bh;
+    QPixmap output(size);
+    output.fill(Qt::transparent);
+    QPainter painter(&output);
+    const auto piece = [&](int x, int y, const QRect& source) {
+        if (!source.isEmpty())
+            painter.drawPixmap(QPoint(x, y), image, source);
+    };
+    piece(0, 0, QRect(0, 0, cx, cy));
+    piece(dx, 0, QRect(cx, 0, rw, cy));
+    piece(0, dy, QRect(0, cy, cx, bh));
+    piece(dx, dy, QRect(cx, cy, rw, bh));
+    for (int x = cx; x < dx; ++x) {
+        piece(x, 0, QRect(cx, 0, 1, cy));
+        piece(x, dy, QRect(cx, cy, 1, bh));
+    }
+    for (int y = cy; y < dy; ++y) {
+        piece(0, y, QRect(0, cy, cx, 1));
+        piece(dx, y, QRect(cx, cy, rw, 1));
+    }
+    if (dx - cx >= 1 && dy - cy >= 1)
+        painter.fillRect(QRect(cx, cy, dx - cx, dy - cy), QBrush(image.copy(cx, cy, 1, 1)));
+    return output;
+}
+
+void tst_PixmapButtonEx::shouldStretchAsColumnByColumnDrawingDoes_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QSize>("widgetSize");
+
+    QTest::newRow("40x20 to 400x40") << QSize(40, 20) << QSize(400, 40);
+    QTest::newRow("41x21 to 100x40") << QSize(41, 21) << QSize(100, 40);
+    QTest::newRow("40x20 to 100x10: halves drawn over each other") << QSize(40, 20) << QSize(100, 10);
+    QTest::newRow("40x20 to 30x40: halves drawn over each other") << QSize(40, 20) << QSize(30, 40);
+    QTest::newRow("40x20 to 1x41") << QSize(40, 20) << QSize(1, 41);
+    QTest::newRow("1x3 to 6x7") << QSize(1, 3) << QSize(6, 7);
+    QTest::newRow("1x1 to 5x5") << QSize(1, 1) << QSize(5, 5);
+}
+
+// Translucent pixels show any piece drawn twice or composed differently.
+void tst_PixmapButtonEx::shouldStretchAsColumnByColumnDrawingDoes()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(QSize, widgetSize);
+
+    const QPixmap pixImage = QPixmap::fromImage(indexedImage(imageSize, true));
+    PixmapButtonEx button;
+    loadAll(button, pixImage);
+    const QImage stretched = resizedGrab(button, widgetSize);
+
+    // Loaded at the widget's size, the reference is painted one to one.
+    PixmapButtonEx reference;
+    loadAll(reference, columnByColumnStretch(pixImage, widgetSize));
+    QCOMPARE(stretched, resizedGrab(reference, widgetSize));
 }
 
 void tst_PixmapButtonEx::shouldCutFromTheTopLeftWhenNotGrowing_data()

@@ -19,7 +19,8 @@ namespace {
 class ListView : public QListView
 {
 public:
-    QStyleOptionViewItem itemOptions() const
+    // Qt 6 renamed the protected call that gives the view's item option.
+    QStyleOptionViewItem itemOption() const
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         QStyleOptionViewItem option;
@@ -70,8 +71,7 @@ private slots:
     void shouldMeasureAgainWhatChangedSinceTheLastTime_data();
     void shouldMeasureAgainWhatChangedSinceTheLastTime();
     void shouldForgetAViewWithIt();
-    void shouldLeaveTheKeysOfAMeasuredViewAlone_data();
-    void shouldLeaveTheKeysOfAMeasuredViewAlone();
+    void shouldLeaveTheViewItPaintsAlone();
 };
 
 void tst_QCmbSizeDelegate::shouldKeepItsParent()
@@ -143,7 +143,7 @@ void tst_QCmbSizeDelegate::shouldMeasureAgainWhatChangedSinceTheLastTime()
     window.show();
     const QModelIndex index = model.index(0, 0);
     QStyledItemDelegate plain;
-    auto plainWidth = [&]() { return plain.sizeHint(view->itemOptions(), index).width(); };
+    auto plainWidth = [&]() { return plain.sizeHint(view->itemOption(), index).width(); };
     // A second sheet on a polished widget keeps its style object: only the
     // style-change event tells of it.
     auto setSheet = [&](const QString& sheet) {
@@ -219,47 +219,44 @@ void tst_QCmbSizeDelegate::shouldForgetAViewWithIt()
         view->setStyleSheet(QStringLiteral("QListView::item { padding-left: 1px; }"));
         view->show();
         const int nBefore = view->sizeHintForIndex(index).width();
-        QCOMPARE(nBefore, plain.sizeHint(view->itemOptions(), index).width());
+        QCOMPARE(nBefore, plain.sizeHint(view->itemOption(), index).width());
         view->setStyleSheet(QStringLiteral("QListView::item { padding-left: 40px; }"));
         const int nAfter = view->sizeHintForIndex(index).width();
-        QCOMPARE(nAfter, plain.sizeHint(view->itemOptions(), index).width());
+        QCOMPARE(nAfter, plain.sizeHint(view->itemOption(), index).width());
         QVERIFY(nAfter > nBefore);
     }
 }
 
-void tst_QCmbSizeDelegate::shouldLeaveTheKeysOfAMeasuredViewAlone_data()
+// Qt's editor handling takes any object a delegate filters for an editor:
+// keys and focus on the list must not make the delegate close or commit it.
+void tst_QCmbSizeDelegate::shouldLeaveTheViewItPaintsAlone()
 {
-    QTest::addColumn<int>("key");   // keys that end an edit in an editor
-
-    QTest::newRow("escape") << int(Qt::Key_Escape);
-    QTest::newRow("tab") << int(Qt::Key_Tab);
-    QTest::newRow("return") << int(Qt::Key_Return);
-}
-
-// The delegate watches the views it measures; it must not take one for an
-// editor, closing it and eating the key.
-void tst_QCmbSizeDelegate::shouldLeaveTheKeysOfAMeasuredViewAlone()
-{
-    QFETCH(int, key);
+    QWidget window;
+    auto* view = new ListView;
+    view->setParent(&window);
+    auto* other = new QListView(&window);
     QStandardItemModel model;
     model.appendRow(new QStandardItem(QStringLiteral("channel 1")));
+    model.appendRow(new QStandardItem(QStringLiteral("channel 2")));
+    view->setModel(&model);
     QCmbSizeDelegate delegate(nullptr);
-    ListView view;
-    view.setModel(&model);
-    view.setItemDelegate(&delegate);
-    view.show();
-    QVERIFY(view.sizeHintForIndex(model.index(0, 0)).isValid());
-    int nClosed = 0;
-    int nCommitted = 0;
-    connect(&delegate, &QAbstractItemDelegate::closeEditor, [&nClosed] { ++nClosed; });
-    connect(&delegate, &QAbstractItemDelegate::commitData, [&nCommitted] { ++nCommitted; });
+    view->setItemDelegate(&delegate);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(view->sizeHintForIndex(model.index(0, 0)).height(), 20);
 
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&view, &press);
-    QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
-    QApplication::sendEvent(&view, &focusOut);
-    QCOMPARE(nClosed, 0);
-    QCOMPARE(nCommitted, 0);
+    int closed = 0;
+    int committed = 0;
+    connect(&delegate, &QAbstractItemDelegate::closeEditor, this, [&closed]() { ++closed; });
+    connect(&delegate, &QAbstractItemDelegate::commitData, this, [&committed]() { ++committed; });
+    view->setFocus();
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab})
+        QTest::keyClick(view, key);
+    other->setFocus();
+    QVERIFY(!view->hasFocus());
+    QCOMPARE(closed, 0);
+    QCOMPARE(committed, 0);
 }
 
 KWC_TEST_MAIN(tst_QCmbSizeDelegate)

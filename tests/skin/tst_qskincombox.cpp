@@ -7,9 +7,14 @@
 
 #include <QAbstractItemView>
 #include <QEnterEvent>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QStyleFactory>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -148,19 +153,28 @@ private slots:
     void shouldCutTheFirstFourSlicesOfAStrip_data();
     void shouldCutTheFirstFourSlicesOfAStrip();
     void shouldIgnoreANullStrip();
+    void shouldLookPlainWithAStripNarrowerThanFiveSlices();
     void shouldPlaceTheArrowNearTheRightEdge_data();
     void shouldPlaceTheArrowNearTheRightEdge();
     void shouldDrawTheTextInsideItsRectangle();
     void shouldClipTheTextAtTheRightInset();
     void shouldWidenThePopupToTheLongestItem_data();
     void shouldWidenThePopupToTheLongestItem();
+    void shouldKeepAWidenedPopupOnTheScreen_data();
+    void shouldKeepAWidenedPopupOnTheScreen();
     void shouldKeepAnEarlierWidthWhenEveryItemFits();
     void shouldWidenThePopupToWhatChangedSinceTheLastOne_data();
     void shouldWidenThePopupToWhatChangedSinceTheLastOne();
     void shouldMakeEveryPopupRow20High();
-    void shouldLetOnlyArrowsReturnAndEnterReachTheBox_data();
-    void shouldLetOnlyArrowsReturnAndEnterReachTheBox();
-    void shouldLetOnlyArrowsReturnAndEnterReachTheList();
+    void shouldKeepTypingKeysFromAClosedBox_data();
+    void shouldKeepTypingKeysFromAClosedBox();
+    void shouldKeepTypingKeysFromTheList();
+    void shouldCloseTheListWithoutChoosing_data();
+    void shouldCloseTheListWithoutChoosing();
+    void shouldPassTheFocusOnWithTab_data();
+    void shouldPassTheFocusOnWithTab();
+    void shouldLetEscapeReachTheDialog();
+    void shouldTakeEveryKeyWhileEditable();
     void shouldKeepThePressedArrowWhileThePopupIsOpen();
     void shouldReleaseItsDelegateWithIt();
 
@@ -257,6 +271,21 @@ void tst_QSkinCombox::shouldIgnoreANullStrip()
     skin(&box, QSize(12, 10));
     box.SetCmbBtnImgFromOnePix(QPixmap());
     QCOMPARE(arrowColor(&box, QSize(12, 10)), kNormal);
+}
+
+// Narrower than five columns, a strip has no slices; QPixmap::copy of an
+// empty rectangle would put the whole strip into every arrow image.
+void tst_QSkinCombox::shouldLookPlainWithAStripNarrowerThanFiveSlices()
+{
+    QSkinCombox box;
+    QComboBox plain;
+    for (QComboBox* combo : {static_cast<QComboBox*>(&box), &plain}) {
+        combo->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        combo->resize(120, 24);
+    }
+    skin(&box, QSize(12, 10));
+    box.SetCmbBtnImgFromOnePix(solid(QSize(4, 10), kHover));
+    QCOMPARE(KwcTest::grabImage(&box), KwcTest::grabImage(&plain));
 }
 
 void tst_QSkinCombox::shouldPlaceTheArrowNearTheRightEdge_data()
@@ -375,11 +404,37 @@ void tst_QSkinCombox::shouldWidenThePopupToTheLongestItem()
     hidePopup(&box);
 }
 
+void tst_QSkinCombox::shouldKeepAWidenedPopupOnTheScreen_data()
+{
+    QTest::addColumn<int>("shortItems");   // besides the very long one
+
+    QTest::newRow("no scroll bar") << 1;
+    QTest::newRow("scroll bar") << 20;
+}
+
+void tst_QSkinCombox::shouldKeepAWidenedPopupOnTheScreen()
+{
+    QFETCH(int, shortItems);
+
+    QSkinCombox box;
+    box.resize(150, 24);
+    box.addItem(QString(1000000, QLatin1Char('m')));
+    for (int item = 0; item < shortItems; ++item)
+        box.addItem(QStringLiteral("item %1").arg(item));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    showPopup(&box);
+    QVERIFY(box.view()->isVisible());
+    const int screenWidth = box.screen()->availableGeometry().width();
+    QCOMPARE(box.view()->window()->width(), screenWidth);
+    hidePopup(&box);
+}
+
 void tst_QSkinCombox::shouldKeepAnEarlierWidthWhenEveryItemFits()
 {
     QSkinCombox box;
     box.resize(150, 24);
-    box.addItems({QStringLiteral("short"), QString(60, QLatin1Char('W'))});
+    box.addItems({QStringLiteral("short"), QString(30, QLatin1Char('W'))});
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const int widened = box.fontMetrics().horizontalAdvance(box.itemText(1)) + 10;
@@ -423,7 +478,7 @@ void tst_QSkinCombox::shouldWidenThePopupToWhatChangedSinceTheLastOne()
 
     QSkinCombox box;
     box.resize(150, 24);
-    box.addItems({QStringLiteral("short"), QString(40, QLatin1Char('W'))});
+    box.addItems({QStringLiteral("short"), QString(25, QLatin1Char('W'))});
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     showPopup(&box);
@@ -443,10 +498,10 @@ void tst_QSkinCombox::shouldWidenThePopupToWhatChangedSinceTheLastOne()
                               .arg(QFontInfo(box.font()).pixelSize() + 6));
         break;
     case ItemText:
-        box.setItemText(1, QString(50, QLatin1Char('W')));
+        box.setItemText(1, QString(30, QLatin1Char('W')));
         break;
     case ItemAdded:
-        box.addItem(QString(50, QLatin1Char('W')));
+        box.addItem(QString(30, QLatin1Char('W')));
         break;
     }
 
@@ -478,36 +533,46 @@ void tst_QSkinCombox::shouldMakeEveryPopupRow20High()
     }
 }
 
-void tst_QSkinCombox::shouldLetOnlyArrowsReturnAndEnterReachTheBox_data()
+void tst_QSkinCombox::shouldKeepTypingKeysFromAClosedBox_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("index");   // current index after the key, from 1
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("index");     // current index after the key, from 1
+    QTest::addColumn<bool>("opened");   // the list is shown after the key
 
-    QTest::newRow("down") << int(Qt::Key_Down) << 2;
-    QTest::newRow("up") << int(Qt::Key_Up) << 0;
-    QTest::newRow("letter") << int(Qt::Key_C) << 1;
-    QTest::newRow("end") << int(Qt::Key_End) << 1;
-    QTest::newRow("page up") << int(Qt::Key_PageUp) << 1;
-    QTest::newRow("left") << int(Qt::Key_Left) << 1;
-    QTest::newRow("return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << 2 << false;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0 << 0 << false;
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << 1 << false;
+    QTest::newRow("end") << int(Qt::Key_End) << 0 << 2 << false;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << 0 << 0 << false;
+    QTest::newRow("return") << int(Qt::Key_Return) << 0 << 1 << false;
+    // A plain box would search for "cherry" or open on Space.
+    QTest::newRow("letter") << int(Qt::Key_C) << 0 << 1 << false;
+    QTest::newRow("capital") << int(Qt::Key_C) << int(Qt::ShiftModifier) << 1 << false;
+    QTest::newRow("space") << int(Qt::Key_Space) << 0 << 1 << false;
+    QTest::newRow("F4") << int(Qt::Key_F4) << 0 << 1 << true;
+    QTest::newRow("alt down") << int(Qt::Key_Down) << int(Qt::AltModifier) << 1 << true;
 }
 
-void tst_QSkinCombox::shouldLetOnlyArrowsReturnAndEnterReachTheBox()
+void tst_QSkinCombox::shouldKeepTypingKeysFromAClosedBox()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(int, index);
+    QFETCH(bool, opened);
 
     QSkinCombox box;
     box.addItems({QStringLiteral("apple"), QStringLiteral("banana"), QStringLiteral("cherry")});
     box.setCurrentIndex(1);
-    QTest::keyClick(&box, Qt::Key(key));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(box.currentIndex(), index);
-    // Space would open the list of a plain box.
-    QTest::keyClick(&box, Qt::Key_Space);
-    QVERIFY(!box.view()->isVisible());
+    QCOMPARE(box.view()->isVisible(), opened);
+    hidePopup(&box);
 }
 
-void tst_QSkinCombox::shouldLetOnlyArrowsReturnAndEnterReachTheList()
+void tst_QSkinCombox::shouldKeepTypingKeysFromTheList()
 {
     for (Qt::Key accept : {Qt::Key_Return, Qt::Key_Enter}) {
         QSkinCombox box;
@@ -519,15 +584,118 @@ void tst_QSkinCombox::shouldLetOnlyArrowsReturnAndEnterReachTheList()
         QCOMPARE(list->currentIndex().row(), 0);
 
         QTest::keyClick(list, Qt::Key_C);
-        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Space);
         QCOMPARE(list->currentIndex().row(), 0);
-        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentIndex().row(), 2);
+        QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(list->currentIndex().row(), 1);
 
         QTest::keyClick(list, accept);
         QVERIFY(!list->isVisible());
         QCOMPARE(box.currentIndex(), 1);
     }
+}
+
+void tst_QSkinCombox::shouldCloseTheListWithoutChoosing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("escape") << int(Qt::Key_Escape) << 0;
+    QTest::newRow("F4") << int(Qt::Key_F4) << 0;
+    QTest::newRow("alt down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+void tst_QSkinCombox::shouldCloseTheListWithoutChoosing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    QSkinCombox box;
+    box.addItems({QStringLiteral("apple"), QStringLiteral("banana"), QStringLiteral("cherry")});
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    showPopup(&box);
+    QTest::keyClick(box.view(), Qt::Key_Down);
+    QTest::keyClick(box.view(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!box.view()->isVisible());
+    QCOMPARE(box.currentIndex(), 0);
+}
+
+void tst_QSkinCombox::shouldPassTheFocusOnWithTab_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("next");   // the widget that has the focus after the key
+
+    QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << QStringLiteral("after");
+    QTest::newRow("shift tab") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << QStringLiteral("before");
+    QTest::newRow("backtab") << int(Qt::Key_Backtab) << 0 << QStringLiteral("before");
+}
+
+void tst_QSkinCombox::shouldPassTheFocusOnWithTab()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, next);
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    before->setObjectName(QStringLiteral("before"));
+    auto* box = new QSkinCombox(&window);
+    box->addItems({QStringLiteral("apple"), QStringLiteral("banana")});
+    auto* after = new QLineEdit(&window);
+    after->setObjectName(QStringLiteral("after"));
+    for (QWidget* widget : {static_cast<QWidget*>(before), static_cast<QWidget*>(box),
+                            static_cast<QWidget*>(after)})
+        layout->addWidget(widget);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+}
+
+// A closed box does not use Escape; it goes on to the dialog, which closes.
+void tst_QSkinCombox::shouldLetEscapeReachTheDialog()
+{
+    QDialog dialog;
+    auto* box = new QSkinCombox(&dialog);
+    box->addItems({QStringLiteral("apple"), QStringLiteral("banana")});
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!dialog.isVisible());
+}
+
+void tst_QSkinCombox::shouldTakeEveryKeyWhileEditable()
+{
+    QSkinCombox box;
+    box.setEditable(true);
+    box.addItems({QStringLiteral("apple"), QStringLiteral("banana")});
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    box.lineEdit()->clear();
+
+    QTest::keyClicks(&box, QStringLiteral("cab 1"));
+    QCOMPARE(box.lineEdit()->text(), QStringLiteral("cab 1"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(box.lineEdit()->text(), QStringLiteral("ab "));
 }
 
 void tst_QSkinCombox::shouldKeepThePressedArrowWhileThePopupIsOpen()

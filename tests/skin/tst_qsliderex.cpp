@@ -1,10 +1,13 @@
 #include <KwcTest.h>
 #include <MessageCapture.h>
 
+#include "SliderOption.h"
+
 #include <skin/QSliderEx.h>
 #include <skin/QSliderExFusionStyle.h>
 
-#include <QStyleOptionSlider>
+#include <QLoggingCategory>
+#include <QPointer>
 
 #include <limits>
 
@@ -24,20 +27,9 @@ QStringList debugLines(const QString& floatText, int value)
     return {QStringLiteral("float = ") + floatText, QStringLiteral("sld set int = %1").arg(value)};
 }
 
-// Where the style puts the handle of a horizontal slider now; the slider's
-// own option is protected.
 QRect handleRect(QSliderEx* slider)
 {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.upsideDown = slider->invertedAppearance();
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
+    return KwcTest::sliderSubRect(slider, QStyle::SC_SliderHandle);
 }
 
 } // namespace
@@ -55,6 +47,9 @@ private slots:
     void shouldDragOnlyBetweenAPressAndAReleaseInside();
     void shouldLeaveQtsPressedStateAloneInSpecialMode();
     void shouldJumpAndDragThroughQtOutsideSpecialMode();
+    void shouldWriteItsLinesUnderACategoryAHostCanSilence();
+    void shouldSurviveBeingDeletedWhenTheValueChanges_data();
+    void shouldSurviveBeingDeletedWhenTheValueChanges();
 };
 
 void tst_QSliderEx::shouldBuildWithTheGivenOrientationAndParent()
@@ -230,10 +225,98 @@ void tst_QSliderEx::shouldJumpAndDragThroughQtOutsideSpecialMode()
     QVERIFY(qAbs(handleRect(&slider).center().x() - 40) <= 2);
     QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
     QVERIFY(!slider.isSliderDown());
-    QVERIFY(slider.value() > 10 && slider.value() < 20);
+    QVERIFY(slider.value() > 15 && slider.value() < 25);
 
     // Qt's own logic writes nothing.
     QVERIFY(capture.messages().isEmpty());
+}
+
+namespace {
+
+// The categories of the debug lines printed while it lives.
+class CategoryCapture
+{
+public:
+    CategoryCapture() { s_previous = qInstallMessageHandler(&CategoryCapture::handler); }
+    ~CategoryCapture() { qInstallMessageHandler(s_previous); }
+    static QStringList s_categories;
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtDebugMsg)
+            s_categories << QString::fromLatin1(context.category);
+        s_previous(type, context, message);
+    }
+    static QtMessageHandler s_previous;
+};
+
+QStringList CategoryCapture::s_categories;
+QtMessageHandler CategoryCapture::s_previous = nullptr;
+
+} // namespace
+
+void tst_QSliderEx::shouldWriteItsLinesUnderACategoryAHostCanSilence()
+{
+    QSliderEx slider;
+    slider.setRange(0, 100);
+    slider.resize(200, 20);
+    slider.setSpecial(1);
+    CategoryCapture::s_categories.clear();
+    {
+        CategoryCapture categories;
+        KwcTest::MessageCapture capture;
+        QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+        QCOMPARE(capture.messages(), debugLines(QStringLiteral("25.000000"), 25));
+        QCOMPARE(CategoryCapture::s_categories,
+                 QStringList({QStringLiteral("kwc.slider"), QStringLiteral("kwc.slider")}));
+
+        QLoggingCategory::setFilterRules(QStringLiteral("kwc.slider.debug=false"));
+        capture.clear();
+        QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(slider.value(), 50);
+        QVERIFY(capture.messages().isEmpty());
+    }
+}
+
+void tst_QSliderEx::shouldSurviveBeingDeletedWhenTheValueChanges_data()
+{
+    QTest::addColumn<QString>("input");   // what sets the value
+
+    QTest::newRow("press") << QStringLiteral("press");
+    QTest::newRow("release") << QStringLiteral("release");
+    QTest::newRow("drag") << QStringLiteral("drag");
+}
+
+// Special mode sets the value from its own handlers. (Qt's own slider logic
+// is QSlider's: a QSlider deleted from valueChanged there fails in Qt.)
+// Run under the address sanitizer, a use of the freed slider fails here.
+void tst_QSliderEx::shouldSurviveBeingDeletedWhenTheValueChanges()
+{
+    QFETCH(QString, input);
+
+    KWC::QSliderExFusionStyle style;
+    QWidget window;
+    QPointer<QSliderEx> slider = new QSliderEx(Qt::Horizontal, &window);
+    slider->setStyle(&style);
+    slider->setRange(0, 100);
+    slider->resize(200, 20);
+    slider->setSpecial(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KwcTest::MessageCapture capture;
+
+    if (input != QLatin1String("press"))
+        QTest::mousePress(slider.data(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    connect(slider.data(), &QSlider::valueChanged, &window, [&slider]() { delete slider.data(); });
+    if (input == QLatin1String("press"))
+        QTest::mousePress(slider.data(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+    else if (input == QLatin1String("release"))
+        QTest::mouseRelease(slider.data(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+    else
+        sendMove(slider.data(), QPoint(150, 10), Qt::LeftButton);
+    QVERIFY(slider.isNull());
 }
 
 KWC_TEST_MAIN(tst_QSliderEx)

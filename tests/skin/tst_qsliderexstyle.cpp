@@ -2,6 +2,8 @@
 #include <Pixels.h>
 #include <SkinImages.h>
 
+#include "SliderOption.h"
+
 #include <skin/QSliderEx.h>
 #include <skin/QSliderExFusionStyle.h>
 
@@ -54,26 +56,11 @@ void loadSolid(QSliderEx* slider, const QSize& grooveSize, const QSize& handleSi
                  solid(handleSize, kDisabled));
 }
 
-QStyleOptionSlider sliderOption(const QSliderEx* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    // As QSlider does: a vertical slider has its minimum at the bottom.
-    option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
-                                                               : slider->invertedAppearance();
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    return option;
-}
+using KwcTest::sliderOption;
 
 QRect subRect(const QSliderEx* slider, QStyle::SubControl subControl)
 {
-    const QStyleOptionSlider option = sliderOption(slider);
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, subControl, slider);
+    return KwcTest::sliderSubRect(slider, subControl);
 }
 
 // Paints the control straight into a white picture of the slider's size.
@@ -112,7 +99,10 @@ private slots:
     void shouldDrawOnlyTheRequestedSubControls();
     void shouldDrawNothingForOtherControlsAndWidgets();
     void shouldShowTheImagesOfTheLatestLoad();
+    void shouldPlaceGrooveAndHandleTheFusionWay_data();
     void shouldPlaceGrooveAndHandleTheFusionWay();
+    void shouldSizeTheHandleByItsImage_data();
+    void shouldSizeTheHandleByItsImage();
 };
 
 void tst_QSliderExStyle::shouldSetHoverOnPolishAndClearItOnUnpolish()
@@ -448,27 +438,99 @@ void tst_QSliderExStyle::shouldShowTheImagesOfTheLatestLoad()
     QCOMPARE(style.pixelMetric(QStyle::PM_SliderLength, nullptr, &slider), 8);
 }
 
+void tst_QSliderExStyle::shouldPlaceGrooveAndHandleTheFusionWay_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("horizontal, start") << Qt::Horizontal << Qt::LeftToRight << false << 0;
+    QTest::newRow("horizontal, middle") << Qt::Horizontal << Qt::LeftToRight << false << 30;
+    QTest::newRow("horizontal, end") << Qt::Horizontal << Qt::LeftToRight << false << 100;
+    QTest::newRow("horizontal, inverted") << Qt::Horizontal << Qt::LeftToRight << true << 30;
+    QTest::newRow("right to left") << Qt::Horizontal << Qt::RightToLeft << false << 30;
+    QTest::newRow("vertical") << Qt::Vertical << Qt::LeftToRight << false << 30;
+    QTest::newRow("vertical, inverted") << Qt::Vertical << Qt::LeftToRight << true << 30;
+}
+
+// With a handle image exactly as long as Fusion's own handle, every rectangle
+// and hit is Fusion's.
 void tst_QSliderExStyle::shouldPlaceGrooveAndHandleTheFusionWay()
 {
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, inverted);
+    QFETCH(int, value);
+
     QSliderExFusionStyle style;
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QVERIFY(fusion);
-    QSliderEx slider;
+    QSliderEx slider(orientation);
     slider.setStyle(&style);
+    slider.setLayoutDirection(direction);
+    slider.setInvertedAppearance(inverted);
     slider.setRange(0, 100);
-    slider.setValue(30);
-    slider.resize(200, 20);
-    const QStyleOptionSlider option = sliderOption(&slider);
+    slider.setValue(value);
+    slider.resize(orientation == Qt::Horizontal ? QSize(200, 20) : QSize(20, 200));
+    QStyleOptionSlider option = sliderOption(&slider);
+    const int fusionLength = fusion->pixelMetric(QStyle::PM_SliderLength, &option, &slider);
+    loadSolid(&slider, QSize(4, 4), QSize(fusionLength, fusionLength));
+    option = sliderOption(&slider);
 
     for (QStyle::SubControl subControl : {QStyle::SC_SliderGroove, QStyle::SC_SliderHandle}) {
         QCOMPARE(style.subControlRect(QStyle::CC_Slider, &option, subControl, &slider),
                  fusion->subControlRect(QStyle::CC_Slider, &option, subControl, &slider));
     }
-    const QPoint onHandle = subRect(&slider, QStyle::SC_SliderHandle).center();
-    QCOMPARE(style.hitTestComplexControl(QStyle::CC_Slider, &option, onHandle, &slider),
-             QStyle::SC_SliderHandle);
+    const QRect handle = subRect(&slider, QStyle::SC_SliderHandle);
+    for (const QPoint& point : {handle.topLeft(), handle.center(), handle.bottomRight(),
+                                handle.topLeft() - QPoint(1, 1)}) {
+        QCOMPARE(style.hitTestComplexControl(QStyle::CC_Slider, &option, point, &slider),
+                 fusion->hitTestComplexControl(QStyle::CC_Slider, &option, point, &slider));
+    }
     QCOMPARE(style.sizeFromContents(QStyle::CT_PushButton, &option, QSize(40, 10), &slider),
              fusion->sizeFromContents(QStyle::CT_PushButton, &option, QSize(40, 10), &slider));
+}
+
+void tst_QSliderExStyle::shouldSizeTheHandleByItsImage_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("left");   // the handle's x: value / 100 of the 170 free pixels
+
+    QTest::newRow("minimum") << 0 << 0;
+    QTest::newRow("middle") << 50 << 85;
+    QTest::newRow("maximum") << 100 << 170;
+}
+
+// Fusion's handle is 15 long whatever the image; a 30-column image must be
+// wholly on screen, and pressing its centre must keep the value.
+void tst_QSliderExStyle::shouldSizeTheHandleByItsImage()
+{
+    QFETCH(int, value);
+    QFETCH(int, left);
+
+    QSliderExFusionStyle style;
+    QSliderEx slider(Qt::Horizontal);
+    slider.setStyle(&style);
+    slider.setRange(0, 100);
+    slider.setValue(value);
+    slider.resize(200, 20);
+    const QPixmap handleImage = QPixmap::fromImage(
+        KwcTest::columnImage(QSize(30, 12), [](int x) { return KwcTest::indexColor(x); }));
+    slider.load(solid(QSize(4, 4), kGroove), handleImage, handleImage, handleImage, handleImage);
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+
+    const QRect handle = subRect(&slider, QStyle::SC_SliderHandle);
+    QCOMPARE(handle.width(), 30);
+    QCOMPARE(handle.x(), left);
+    const QImage image = KwcTest::grabImage(&slider);
+    for (int column = 0; column < 30; ++column)
+        QCOMPARE(KwcTest::boundingRectOf(image, KwcTest::indexColor(column)).x(), left + column);
+
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, handle.center());
+    QCOMPARE(slider.value(), value);
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, handle.center());
 }
 
 KWC_TEST_MAIN(tst_QSliderExStyle)

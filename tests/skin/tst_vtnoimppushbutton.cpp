@@ -29,10 +29,19 @@ void tst_VtNoImpPushButton::shouldPassEachConstructorsArgumentsOn()
 
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::green);
-    VtNoImpPushButton withIcon(QIcon(pixmap), QStringLiteral("Play"), nullptr);
+    VtNoImpPushButton withIcon(QIcon(pixmap), QStringLiteral("Play"), &parent);
     QCOMPARE(withIcon.text(), QStringLiteral("Play"));
     QVERIFY(!withIcon.icon().isNull());
-    QVERIFY(!withIcon.parentWidget());
+    QCOMPARE(withIcon.parentWidget(), &parent);
+
+    // As with QPushButton, the parent may be left out.
+    VtNoImpPushButton textOnly(QStringLiteral("Export"));
+    QCOMPARE(textOnly.text(), QStringLiteral("Export"));
+    QVERIFY(!textOnly.parentWidget());
+    VtNoImpPushButton iconAndText(QIcon(pixmap), QStringLiteral("Play"));
+    QCOMPARE(iconAndText.text(), QStringLiteral("Play"));
+    QVERIFY(!iconAndText.icon().isNull());
+    QVERIFY(!iconAndText.parentWidget());
 }
 
 void tst_VtNoImpPushButton::shouldCastToItselfAndToBothBases()

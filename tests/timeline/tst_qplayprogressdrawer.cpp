@@ -177,6 +177,7 @@ private slots:
     void shouldRecreateMarkersWhenTheThumbMoves();
     void shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw_data();
     void shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw();
+    void shouldLeaveMarkersAsRecreationDoesAfterADrawingPass();
     void shouldReplaceTheOptionalButtons_data();
     void shouldReplaceTheOptionalButtons();
     void shouldClearButtonsButKeepSections();
@@ -918,10 +919,8 @@ void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterAThumbRedra
     // The new marker is slotted in below and before the kept one after it.
     QTest::newRow("tag added among kept ones") << two << QVector<int>{3600, 7200, 43200} << day << day << false
                                                << none << false << 0 << true << false;
-    // Nothing before the markers takes focus, so Qt cannot chain a new
-    // first one before them: all are made anew.
     QTest::newRow("tag added before kept ones") << two << QVector<int>{1800, 3600, 43200} << day << day << false
-                                                << none << false << 0 << false << false;
+                                                << none << false << 0 << true << false;
     QTest::newRow("tag added before kept ones after the buttons") << two << QVector<int>{1800, 3600, 43200} << day
                                                                   << day << true << none << false << 0 << true
                                                                   << false;
@@ -1019,6 +1018,37 @@ void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterAThumbRedra
     QCOMPARE(moved.filter(QStringLiteral(" hovered")).size(), hovered ? 1 : 0);
     QCOMPARE(moved, recreated);
     QCOMPARE(KwcTest::grabImage(drawer), movedLook);
+}
+
+// A second drawing pass makes new optional buttons; the markers it keeps
+// must stand over and after them as markers made after them would.
+void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterADrawingPass()
+{
+    QWidget host;
+    QPushButton hostButton(&host);
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60, 10);
+    QPlayProgressDrawer* drawer = timeline.drawer;
+    drawer->setParent(&host);
+    host.resize(drawer->size());
+    timeline.bar.SetTagBtnWidth(4);
+    timeline.bar.SetChannelInfoState(true);
+    timeline.bar.SetChannelInfoPos(100, 50);
+    timeline.bar.SetVideoTypeBtnState(true);
+    timeline.bar.SetVideoTypeBtnPos(300, 30);
+    timeline.bar.GetTagTimeVec() = {3600, 43200, 80000};
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    drawer->BeginToDraw();
+    QPointer<QPushButton> firstMarker = timeline.buttons().last();
+    drawer->BeginToDraw();
+    QCoreApplication::processEvents();
+    const QStringList kept = childState(drawer);
+    QVERIFY(!firstMarker.isNull());
+
+    drawer->ClearTagBtn();
+    drawer->BeginToDraw();
+    QCoreApplication::processEvents();
+    QCOMPARE(kept, childState(drawer));
 }
 
 void tst_QPlayProgressDrawer::shouldReplaceTheOptionalButtons_data()

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 using KWC::QPlayProgressBar;
@@ -142,6 +143,8 @@ private slots:
 
     void shouldZoomAboutTheCursor_data();
     void shouldZoomAboutTheCursor();
+    void shouldReadTheWheelsLargerAxis_data();
+    void shouldReadTheWheelsLargerAxis();
     void shouldRedrawMarkersAndThumbForTheNewWindow();
     void shouldStopZoomingInAtTheNarrowestLevel();
     void shouldCallEveryListenerBeforeWheelEventReturns();
@@ -326,6 +329,49 @@ void tst_QPlayProgressDrawerInput::shouldZoomAboutTheCursor()
     QCOMPARE(timeline.drawer->GetPlayProgressTimeStart(), start);
     QCOMPARE(timeline.drawer->GetPlayProgressTimeStop(), stop);
     QCOMPARE(timeline.drawer->GetPlayProgressTimeBenchmark(), benchmark);
+}
+
+void tst_QPlayProgressDrawerInput::shouldReadTheWheelsLargerAxis_data()
+{
+    QTest::addColumn<int>("notchesFirst");   // vertical notches before, in the middle
+    QTest::addColumn<QPoint>("angleDelta");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("stop");
+
+    // Tilt wheels, sideways swipes and Alt+wheel arrive horizontal.
+    QTest::newRow("sideways notch") << 0 << QPoint(120, 0) << 450 << 85950;
+    QTest::newRow("sideways notch backward") << 1 << QPoint(-120, 0) << 0 << 86400;
+    // Level 92, [1800, 84600], then two levels out: level 94.
+    QTest::newRow("two sideways notches out, a little y") << 4 << QPoint(-240, 30) << 900 << 85500;
+    QTest::newRow("y larger than x") << 0 << QPoint(30, 120) << 450 << 85950;
+    QTest::newRow("y larger, backward") << 4 << QPoint(110, -120) << 1350 << 85050;
+    QTest::newRow("a tie reads y") << 4 << QPoint(120, -120) << 1350 << 85050;
+    QTest::newRow("sideways half notch: no step") << 0 << QPoint(60, 10) << 0 << 86400;
+    // The most negative delta is the larger: all the way out.
+    QTest::newRow("the most negative sideways delta") << 4 << QPoint(std::numeric_limits<int>::min(), 120)
+                                                      << 0 << 86400;
+}
+
+void tst_QPlayProgressDrawerInput::shouldReadTheWheelsLargerAxis()
+{
+    QFETCH(int, notchesFirst);
+    QFETCH(QPoint, angleDelta);
+    QFETCH(int, start);
+    QFETCH(int, stop);
+
+    Timeline timeline;
+    const QPointF middle(490, kRow);
+    for (int i = 0; i < notchesFirst; ++i)
+        sendWheel(timeline.drawer, middle.toPoint(), 120);
+    QSignalSpy wheeled(timeline.drawer, &QPlayProgressDrawer::wheelSignal);
+
+    QWheelEvent event(middle, middle, QPoint(), angleDelta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(timeline.drawer, &event);
+
+    QCOMPARE(wheeled.count(), 1);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeStart(), start);
+    QCOMPARE(timeline.drawer->GetPlayProgressTimeStop(), stop);
 }
 
 void tst_QPlayProgressDrawerInput::shouldRedrawMarkersAndThumbForTheNewWindow()

@@ -33,6 +33,7 @@ private slots:
     void shouldMarkTheDaysWithRecordingsOfTheShownMonth();
     void shouldDrawTheSectionsOfThePickedDay();
     void shouldShowTheZoomedWindowAsText();
+    void shouldMoveOnFromTheKeyboard();
     void shouldRiseTheSeekMessageOnThePopup();
     void shouldCheckEveryRowFromTheHeaderBox();
     void shouldSaveOneNonBlankPicturePerPage();
@@ -152,15 +153,26 @@ void tst_Gallery::shouldShowTheZoomedWindowAsText()
              qPrintable(page->windowLabel()->text()));
     // The double-click at 11:00 seeks to the second of its pixel column.
     QVERIFY(qAbs(int(m_tour->seekTime()) - 11 * 3600) <= 60);
-    // Played five seconds from there, then paused.
-    QCOMPARE(drawer->GetCurPlayTime(), m_tour->seekTime() + 5);
     QVERIFY(!page->isPlaying());
+}
+
+void tst_Gallery::shouldMoveOnFromTheKeyboard()
+{
+    PlaybackPage* page = m_window->playbackPage();
+    KWC::QPlayProgressDrawer* drawer = page->timeline()->drawer();
+    QCOMPARE(drawer->focusPolicy(), Qt::StrongFocus);
+    // Three arrow presses of one 610-pixel column of six hours (35 s) each,
+    // then Page Up, an hour.
+    QCOMPARE(m_tour->keyedTime(), m_tour->seekTime() + 3 * 35 + 3600);
+    // Played five seconds from there, then paused.
+    QCOMPARE(drawer->GetCurPlayTime(), m_tour->keyedTime() + 5);
 }
 
 void tst_Gallery::shouldRiseTheSeekMessageOnThePopup()
 {
     auto* label = m_window->notifier()->findChild<QLabel*>(QStringLiteral("label"));
     QVERIFY(label);
+    // The popup shows its queue in order: the double-click's seek comes first.
     QCOMPARE(label->text(), QStringLiteral("Playing from %1").arg(TimeText::clock(m_tour->seekTime())));
     QVERIFY(m_window->notifier()->isVisible());
 }

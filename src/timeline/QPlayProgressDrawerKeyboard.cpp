@@ -1,0 +1,251 @@
+// The timeline from the keyboard: focus by Tab or click, the style's focus
+// frame while focused from the keyboard, moves of the play time and zoom keys,
+// and the value screen readers are told of. A key move is a seek, as a
+// double-click is; a zoom key is one wheel notch at the thumb.
+#include <timeline/QPlayProgressDrawer.h>
+
+#include <timeline/QPlayProgressBar.h>
+
+#include "QPlayProgressDrawerAccessible_p.h"
+#include "TimelineKeys_p.h"
+#include "TimelineMath_p.h"
+
+#include <QAccessible>
+#include <QChildEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+namespace KWC {
+
+namespace {
+
+constexpr int kHourSeconds = 3600;
+
+// Keys other than these, with Ctrl, Alt or Meta, are left to the host's
+// shortcuts. The keypad counts as the main keys.
+bool isPlainKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers nOthers =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return nOthers == Qt::NoModifier;
+}
+
+bool isFocusFromKeyboard(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
+}
+
+// Focus that leaves and comes back with the window, a popup or the menu bar
+// is still the focus it was.
+bool keepsFocusKind(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+void QPlayProgressDrawer::keyPressEvent(QKeyEvent* event)
+{
+    if (m_pOwner && isPlainKey(event) && (MoveByKey(event) || ZoomByKey(event)))
+        return;
+    // A dialog rejects itself on Escape and clicks its default button on
+    // Enter. Embedded in a host window the timeline is no dialog: the host
+    // gets these keys. Shown as a window of its own it is one, and closes.
+    const int nKey = event->key();
+    const bool bDialogKey = event->matches(QKeySequence::Cancel) || nKey == Qt::Key_Return
+                            || nKey == Qt::Key_Enter;
+    if (bDialogKey && !isWindow()) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void QPlayProgressDrawer::focusInEvent(QFocusEvent* event)
+{
+    // A dialog that is shown announces focus with the Tab reason before any
+    // is given; only focus really had tells how it came.
+    if (hasFocus() && !keepsFocusKind(event->reason()))
+        m_bKeyboardFocus = isFocusFromKeyboard(event->reason());
+    // The base repaints the widget, frame or no frame.
+    QDialog::focusInEvent(event);
+}
+
+// A push button in a dialog is auto-default: it takes Enter whenever it has
+// focus and becomes the dialog's default button. The timeline's own buttons
+// are markers and captions, not a dialog's answers; a child is polished
+// before it is first shown, which is when they are set. A button the host
+// adds itself keeps what Qt gives it.
+void QPlayProgressDrawer::childEvent(QChildEvent* event)
+{
+    if (event->type() == QEvent::ChildPolished) {
+        auto* pButton = qobject_cast<QPushButton*>(event->child());
+        const bool bOwn = pButton
+                          && (pButton == m_pVideoTypeBtn || pButton == m_pChannelInfoBtn
+                              || std::any_of(m_mapTagBtn.cbegin(), m_mapTagBtn.cend(),
+                                             [pButton](const auto& entry) { return entry.second == pButton; }));
+        if (bOwn) {
+            pButton->setAutoDefault(false);
+            // A marker made while hidden may have been picked as the default
+            // button when the timeline was shown as a window.
+            pButton->setDefault(false);
+        }
+    }
+    QDialog::childEvent(event);
+}
+
+void QPlayProgressDrawer::SetUpKeyboard()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    QAccessible::installFactory(QPlayProgressDrawerAccessible::create);
+}
+
+bool QPlayProgressDrawer::MoveByKey(QKeyEvent* event)
+{
+    const int nStep = event->modifiers() & Qt::ShiftModifier
+                          ? TimelineKeys::tenthStep(m_nTimeStart, m_nTimeStop)
+                          : GetKeyStep();
+    qint64 nDelta = 0;
+    bool bToStart = false;
+    bool bToEnd = false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        nDelta = -nStep;
+        break;
+    case Qt::Key_Right:
+        nDelta = nStep;
+        break;
+    // As on a slider, Page Up goes up the scale: later.
+    case Qt::Key_PageUp:
+        nDelta = kHourSeconds;
+        break;
+    case Qt::Key_PageDown:
+        nDelta = -kHourSeconds;
+        break;
+    case Qt::Key_Home:
+        bToStart = true;
+        break;
+    case Qt::Key_End:
+        bToEnd = true;
+        break;
+    default:
+        return false;
+    }
+    // Without a play time there is nothing to move, and nothing to seek to.
+    if (m_nCurPlayTime == TimelineMath::kNoTime)
+        return true;
+    unsigned int nTime = 0;
+    if (bToStart)
+        nTime = TimelineKeys::clampedDisplayTime(m_nTimeStart, m_nTimeOffset, m_nTimeStart, m_nTimeStop);
+    else if (bToEnd)
+        nTime = TimelineKeys::clampedDisplayTime(m_nTimeStop, m_nTimeOffset, m_nTimeStart, m_nTimeStop);
+    else
+        nTime = TimelineKeys::movedDisplayTime(m_nCurPlayTime, nDelta, m_nTimeOffset, m_nTimeStart, m_nTimeStop);
+    SeekByKey(nTime);
+    return true;
+}
+
+bool QPlayProgressDrawer::ZoomByKey(QKeyEvent* event)
+{
+    int nSteps = 0;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        nSteps = 1;
+        break;
+    case Qt::Key_Minus:
+        nSteps = -1;
+        break;
+    default:
+        return false;
+    }
+    int nPixMapWidth = 0;
+    int nPixMapHeight = 0;
+    m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
+    const QRect rcArea = GetProgressAreaRect();
+    const int nMiddle = TimelineMath::clampToInt(qint64(m_pOwner->GetProgressBarLeft()) + nPixMapWidth / 2);
+    // The thumb's column, while the thumb stands where a wheel would zoom;
+    // otherwise the middle, so that the keys always zoom the view.
+    QPoint pt(nMiddle, rcArea.top());
+    if (m_nCurPlayTime != TimelineMath::kNoTime) {
+        QPoint ptThumb(nMiddle, rcArea.top());
+        GetTagPos(int(m_nCurPlayTime), ptThumb);
+        if (HitTest(ptThumb))
+            pt = ptThumb;
+    }
+    ZoomStep(nSteps, pt.x());
+    return true;
+}
+
+int QPlayProgressDrawer::GetKeyStep()
+{
+    int nPixMapWidth = 0;
+    int nPixMapHeight = 0;
+    if (m_pOwner)
+        m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
+    return TimelineKeys::columnStep(m_nTimeStart, m_nTimeStop, nPixMapWidth);
+}
+
+void QPlayProgressDrawer::SeekByKey(unsigned int nTime)
+{
+    m_nCurPlayTime = nTime;
+    DrawThumb();
+    m_bPlayVideo = true;
+    NotifyPlayTimeChange();
+    // The signal a host already answers with a seek; every press sends it,
+    // even one held at the window's edge.
+    emit doubleclickedSignal(this);
+}
+
+void QPlayProgressDrawer::NotifyPlayTimeChange()
+{
+    if (m_nNotifiedPlayTime == m_nCurPlayTime)
+        return;
+    m_nNotifiedPlayTime = m_nCurPlayTime;
+    QAccessibleValueChangeEvent event(this, QPlayProgressDrawerAccessible::valueOf(m_nCurPlayTime));
+    QAccessible::updateAccessibility(&event);
+}
+
+// The progress area in widget coordinates: the picture less its title band.
+QRect QPlayProgressDrawer::GetProgressAreaRect()
+{
+    if (!m_pOwner)
+        return QRect();
+    int nPixMapWidth = 0;
+    int nPixMapHeight = 0;
+    m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
+    const qint64 nTitleHeight = m_pOwner->GetTitleHeight();
+    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
+    const int nTop = TimelineMath::toCoord(bTopBand ? nTitleHeight : 0);
+    const int nHeight = TimelineMath::toCoord(qint64(nPixMapHeight) - nTitleHeight);
+    return QRect(TimelineMath::toCoord(m_pOwner->GetProgressBarLeft()), nTop,
+                 TimelineMath::toCoord(nPixMapWidth), nHeight);
+}
+
+// Painted over the picture on the widget only: the picture itself never
+// holds the frame.
+void QPlayProgressDrawer::DrawFocusFrame(QPainter& painter)
+{
+    if (!m_bKeyboardFocus || !hasFocus())
+        return;
+    const QRect rcArea = GetProgressAreaRect();
+    if (rcArea.isEmpty())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rcArea;
+    // Styles draw the frame only for focus that came from the keyboard.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.backgroundColor = m_pOwner->GetProgressBarBackColor();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+} // namespace KWC
