@@ -11,7 +11,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KWC_BENCH_BUILD:-$top/build-bench}
 runs=${1:-5}
-programs=(bench_timeline bench_pixmapbutton bench_checkboxheader bench_calendar bench_combobox bench_slider)
+programs=(bench_timeline bench_pixmapbutton bench_checkboxheader bench_calendar bench_combobox bench_slider
+          bench_notifyflood bench_textcut)
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKWC_BUILD_TESTS=OFF -DKWC_BUILD_EXAMPLES=OFF -DKWC_BUILD_BENCHMARKS=ON \
@@ -59,7 +60,12 @@ pixmap button paint 400x40|bench_pixmapbutton|paint:|floor|peerPaint:|1 xpeer
 check-box header repaint, 20 sections, 10 boxes|bench_checkboxheader|repaint:|floor|peerRepaint:|1.5 xpeer
 calendar month step and repaint|bench_calendar|monthStep:|floor|peerMonthStep:|1 xpeer
 combo box showPopup + hidePopup, 1000 items|bench_combobox|popup:|floor|peerPopup:|1.2 xpeer
-skinned slider paint|bench_slider|paint:|floor|peerPaint:|1 xpeer'
+skinned slider paint|bench_slider|paint:|floor|peerPaint:|1 xpeer
+popup flood, 100000 pushes from 16 threads|bench_notifyflood|pushFlood:|floor|peerPushFlood:|1000 ms
+popup slowest tick during the flood|bench_notifyflood|worstTickDuringFlood:|floor|peerWorstTickBesideFlood:|5 ms
+text cut, 1 MB of letters|bench_textcut|cut:letters|floor|peerElide:letters|100 ms
+text cut, 1 MB of zero-width spaces|bench_textcut|cut:zero-width|floor|peerElide:zero-width|100 ms
+text cut, 1 MB cut at its end|bench_textcut|cut:cut at the end|floor|peerElide:cut at the end|100 ms'
 
 echo "$table" | awk -F'|' -v all="$work/all" -v runs="$runs" '
   function median(key,    n, i, j, v, t) {

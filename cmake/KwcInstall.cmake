@@ -19,15 +19,11 @@ install(TARGETS kwc EXPORT ${KWC_PACKAGE_NAME}Targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Public headers are found at configure time so that a header added to a
-# subsystem ships without touching this file; *_p.h stay internal. Only the
-# subsystems built into the library ship headers, or a host could include a
-# class whose code is missing.
+# The public headers of the subsystems built into the library, and only
+# those, or a host could include a class whose code is missing; *_p.h stay
+# internal.
 set(_kwc_src "${PROJECT_SOURCE_DIR}/src")
 foreach(_subsystem IN LISTS KWC_SUBSYSTEMS)
-  if(NOT EXISTS "${_kwc_src}/${_subsystem}/CMakeLists.txt")
-    continue()
-  endif()
   file(GLOB_RECURSE _headers CONFIGURE_DEPENDS RELATIVE "${_kwc_src}" "${_kwc_src}/${_subsystem}/*.h")
   list(FILTER _headers EXCLUDE REGEX "_p\\.h$")
   foreach(_header IN LISTS _headers)

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QPalette>
 
+#include <vector>
+
 namespace KWC {
 
 namespace {
@@ -14,7 +16,97 @@ namespace {
 // that extreme spacings place buttons far away instead of wrapping around.
 int toCoordinate(qint64 value)
 {
-    return int(qBound(qint64(-QWIDGETSIZE_MAX), value, qint64(QWIDGETSIZE_MAX)));
+    return int(qBound(-qint64(QWIDGETSIZE_MAX), value, qint64(QWIDGETSIZE_MAX)));
+}
+
+// Characters that draw nothing and do not move the pen: after the first of
+// a run, more of the same change no prefix's width.
+bool isInvisibleFiller(QChar ch)
+{
+    return ch == QChar(0x200B) || ch == QChar(0x2060) || ch == QChar(0xFEFF);
+}
+
+// A text with each run of one invisible filler kept as a single character,
+// and for every prefix length of the text the length of the kept text that
+// measures the same. A megabyte of zero-width spaces is then measured as
+// one character instead of half a million, each time a prefix is tried.
+class MeasuredText
+{
+public:
+    explicit MeasuredText(const QString& text)
+    {
+        const int nLen = text.length();
+        int nRun = 0;
+        for (int i = 1; i < nLen; ++i) {
+            if (text.at(i) == text.at(i - 1) && isInvisibleFiller(text.at(i)))
+                ++nRun;
+        }
+        if (nRun == 0) {
+            m_strKept = text;
+            return;
+        }
+        m_strKept.reserve(nLen - nRun);
+        m_vecKeptLength.reserve(size_t(nLen) + 1);
+        m_vecKeptLength.push_back(0);
+        for (int i = 0; i < nLen; ++i) {
+            const QChar ch = text.at(i);
+            if (i == 0 || ch != text.at(i - 1) || !isInvisibleFiller(ch))
+                m_strKept.append(ch);
+            m_vecKeptLength.push_back(m_strKept.length());
+        }
+    }
+
+    QString prefix(int n) const
+    {
+        return m_strKept.left(m_vecKeptLength.empty() ? n : m_vecKeptLength[size_t(n)]);
+    }
+
+private:
+    QString m_strKept;
+    std::vector<int> m_vecKeptLength;  // empty when nothing was dropped
+};
+
+// The length of the shortest prefix of the text that is wider than nWidth,
+// or nLen + 1 when no prefix is. A prefix's width is the extent of its
+// glyphs, which grows as characters are appended, so the cut is found by
+// doubling the prefix until one overflows and then halving the gap: steps
+// logarithmic in the cut's position, whatever the text's length, instead of
+// one measurement of every prefix.
+int firstOverflow(const QString& text, const QFontMetrics& fntMetrics, int nWidth)
+{
+    const int nLen = text.length();
+    const MeasuredText measured(text);
+    const auto overflows = [&](int n) { return fntMetrics.boundingRect(measured.prefix(n)).width() > nWidth; };
+    int nFits = 0;         // longest prefix known to fit
+    int nOver = nLen + 1;  // shortest prefix known to overflow
+    for (int n = 1; n <= nLen; n = n > nLen / 2 ? nLen : 2 * n) {
+        if (overflows(n)) {
+            nOver = n;
+            break;
+        }
+        nFits = n;
+        if (n == nLen)
+            break;
+    }
+    while (nOver - nFits > 1 && nOver <= nLen) {
+        const int nMiddle = nFits + (nOver - nFits) / 2;
+        if (overflows(nMiddle))
+            nOver = nMiddle;
+        else
+            nFits = nMiddle;
+    }
+    // A prefix that ends inside a character or a shaped cluster (half of a
+    // surrogate pair, a letter whose joined form is narrower) can be wider
+    // than the next one; such dips are a few characters long, so the
+    // prefixes just before the cut are tried too.
+    const int kDipLength = 8;
+    if (nOver > nLen)
+        return nOver;
+    for (int n = qMax(1, nOver - kDipLength); n < nOver; ++n) {
+        if (overflows(n))
+            return n;
+    }
+    return nOver;
 }
 
 // The text as the label shows it: whole when it fits, else cut four
@@ -23,14 +115,9 @@ int toCoordinate(qint64 value)
 QString fittedText(const QString& text, const QFontMetrics& fntMetrics, int nWidth)
 {
     const int nLen = text.length();
-    int n = 1;
-    for (; n <= nLen; ++n) {
-        const QString strTemp = text.left(n);
-        if (fntMetrics.boundingRect(strTemp).width() > nWidth) {
-            n -= 4;
-            break;
-        }
-    }
+    int n = firstOverflow(text, fntMetrics, nWidth);
+    if (n <= nLen)
+        n -= 4;
     if (n > 0 && n < nLen)
         return text.left(n) + QStringLiteral("...");
     if (n >= nLen)
@@ -129,6 +216,8 @@ int QBtnMgr::SetBtnDlgText(QString text)
 {
     if (!m_pTextLabel)
         return -1;
+    // The whole text, which the label may show cut, for screen readers.
+    setAccessibleDescription(text);
     if (text == m_pTextLabel->text())
         return 0;
     const QFontMetrics fntMetrics = m_pTextLabel->fontMetrics();

@@ -6,7 +6,8 @@
 /// OnBtnClicked(index)), picks the arrangement with SetLayout (from the right
 /// with the text on the left, or from the left), and sets the text with
 /// SetBtnDlgText, which shows it as plain text, cut with "..." to the
-/// label's width at the time of the call. The bar lays its buttons out, and
+/// label's width at the time of the call; the whole text is the bar's
+/// accessible description. The bar lays its buttons out, and
 /// sets its own height to the last visible button's, only on a resize and in
 /// SetBtnSpace and SetLayout: AddBtn, ShowBtn and the icon and text setters
 /// leave the layout alone, so a host calls SetLayout after changing the set

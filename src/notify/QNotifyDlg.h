@@ -4,7 +4,9 @@
 /// edge on a 40 ms tick, holds for two seconds and falls back, then the next
 /// queued one follows. The host creates the popup, hands it texts with
 /// PushMsg (from any thread) and shows it itself with show(), again after
-/// each time the popup has hidden on an empty queue.
+/// each time the popup has hidden on an empty queue. A text already queued
+/// or on show is not queued again. As each message rises, the popup raises
+/// an accessibility alert on the label that shows it.
 #pragma once
 
 #include "kwc_export.h"
@@ -14,7 +16,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <list>
+#include <unordered_set>
 
 class QTimer;
 
@@ -75,7 +80,51 @@ protected:
     vtl::VMutex m_mutex;
 
 private:
+    // The texts of m_lstMsg, for the duplicate check. A text's hash is
+    // worked out before the lock is taken, and the texts are spread over
+    // many small tables, so that a table that grows rehashes only a small
+    // share of a long queue while the lock is held.
+    class QueuedTexts
+    {
+        struct Entry
+        {
+            QString strText;
+            size_t nHash;
+            bool operator==(const Entry& other) const
+            {
+                return nHash == other.nHash && strText == other.strText;
+            }
+        };
+        struct EntryHash
+        {
+            size_t operator()(const Entry& entry) const { return entry.nHash; }
+        };
+        using Shard = std::unordered_set<Entry, EntryHash>;
+
+    public:
+        // A text, hashed and allocated apart from the set; also what a text
+        // is looked up with.
+        using Node = Shard::node_type;
+        static Node makeNode(const QString& text);
+
+        // Takes the node in; when its text is there already, false, and the
+        // node stays the caller's.
+        bool insert(Node& node);
+        // The node of the key's text, empty when it is not there.
+        Node extract(const Node& key);
+
+    private:
+        static constexpr size_t kShards = 256;
+
+        Shard& shard(size_t nHash);
+
+        std::array<Shard, kShards> m_arrShards;
+    };
+
     void StartTicks();
+    void Announce();
+
+    QueuedTexts m_setQueued;
 };
 
 } // namespace KWC

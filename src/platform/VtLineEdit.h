@@ -16,7 +16,7 @@ class KWC_EXPORT VtLineEdit : public QLineEdit
 
 public:
     /// Creates an empty line edit.
-    explicit VtLineEdit(QWidget* parent);
+    explicit VtLineEdit(QWidget* parent = nullptr);
     /// Destroys the line edit.
     virtual ~VtLineEdit();
 };

@@ -1,21 +1,24 @@
 #include "table/QCheckBoxHeader.h"
 
-#include <QImageReader>
-#include <QPainter>
+#include <common/ImageFile_p.h>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#else
-#include <QDateTime>
-#include <QFileInfo>
-#endif
+#include <QPainter>
 
 namespace KWC {
 
 namespace {
 
-const char* const kCheckPicture = "./Skin/theme1/common/check.ico";
-const char* const kUncheckPicture = "./Skin/theme1/common/uncheck.ico";
+// A pipe or device under these paths reads as a missing picture instead of
+// blocking the paint.
+QString checkPicturePath()
+{
+    return QStringLiteral("./Skin/theme1/common/check.ico");
+}
+
+QString uncheckPicturePath()
+{
+    return QStringLiteral("./Skin/theme1/common/uncheck.ico");
+}
 
 // The box sits 2 pixels in from the section's left edge and one pixel above
 // its vertical centre; a picture taller than the section pokes out above it.
@@ -30,8 +33,8 @@ QRect checkBoxRect(const QRect& rcSection, const QSize& sizePicture)
 
 QCheckBoxHeader::QCheckBoxHeader(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent)
-    , m_picCheck(kCheckPicture)
-    , m_picUncheck(kUncheckPicture)
+    , m_picCheck(new CachedImageFile)
+    , m_picUncheck(new CachedImageFile)
 {
     setSectionsClickable(true);
     m_mapCheckBox.insert(0, new QStyleOptionButton);
@@ -75,12 +78,12 @@ void QCheckBoxHeader::paintSection(QPainter* painter, const QRect& rect, int log
         return;
 
     // Both pictures take the checked one's size.
-    const QPixmap& pixCheck = currentPicture(m_picCheck);
+    const QPixmap& pixCheck = m_picCheck->pixmap(checkPicturePath());
     const QRect rcRect = checkBoxRect(rect, pixCheck.size());
     if (itor.value()->state == QStyle::State_On)
         painter->drawPixmap(rcRect, pixCheck);
     else
-        painter->drawPixmap(rcRect, currentPicture(m_picUncheck));
+        painter->drawPixmap(rcRect, m_picUncheck->pixmap(uncheckPicturePath()));
 }
 
 void QCheckBoxHeader::Clicked(int logicalIndex)
@@ -99,53 +102,6 @@ void QCheckBoxHeader::clearCheckBoxes()
 {
     qDeleteAll(m_mapCheckBox);
     m_mapCheckBox.clear();
-}
-
-const QPixmap& QCheckBoxHeader::currentPicture(SkinPicture& picture)
-{
-    const FileStamp stamp = FileStamp::of(picture.pszFile);
-    if (picture.bRead && stamp == picture.stamp)
-        return picture.pixmap;
-    picture.bRead = true;
-    picture.stamp = stamp;
-    // Read past QPixmapCache: it knows a file by its modification second and
-    // size only, and would hand back the old picture of a file rewritten
-    // within the same second at the same size.
-    picture.pixmap = stamp.bExists
-        ? QPixmap::fromImage(QImageReader(QString::fromLatin1(picture.pszFile)).read())
-        : QPixmap();
-    return picture.pixmap;
-}
-
-QCheckBoxHeader::FileStamp QCheckBoxHeader::FileStamp::of(const char* pszFile)
-{
-    FileStamp stamp;
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(pszFile, &st) != 0)
-        return stamp;
-    stamp.bExists = true;
-    stamp.nDevice = quint64(st.st_dev);
-    stamp.nInode = quint64(st.st_ino);
-    stamp.nSize = qint64(st.st_size);
-    stamp.nModified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.nChanged = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-#else
-    const QFileInfo info(QString::fromLatin1(pszFile));
-    if (!info.exists())
-        return stamp;
-    stamp.bExists = true;
-    stamp.nSize = info.size();
-    stamp.nModified = info.lastModified().toMSecsSinceEpoch() * 1000000;
-    stamp.nChanged = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
-#endif
-    return stamp;
-}
-
-bool QCheckBoxHeader::FileStamp::operator==(const FileStamp& other) const
-{
-    return bExists == other.bExists && nDevice == other.nDevice && nInode == other.nInode
-        && nSize == other.nSize && nModified == other.nModified && nChanged == other.nChanged;
 }
 
 } // namespace KWC

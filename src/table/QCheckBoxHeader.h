@@ -21,7 +21,11 @@
 #include <QStyleOptionButton>
 #include <QVector>
 
+#include <memory>
+
 namespace KWC {
+
+class CachedImageFile;
 
 class KWC_EXPORT QCheckBoxHeader : public QHeaderView
 {
@@ -57,36 +61,12 @@ private slots:
     void Clicked(int logicalIndex);
 
 private:
-    // What the file system says of a picture file, enough to tell that the
-    // file under the path is another one or was written since.
-    struct FileStamp
-    {
-        static FileStamp of(const char* pszFile);
-        bool operator==(const FileStamp& other) const;
-
-        bool bExists = false;
-        quint64 nDevice = 0;
-        quint64 nInode = 0;
-        qint64 nSize = 0;
-        qint64 nModified = 0;   // nanoseconds since the epoch
-        qint64 nChanged = 0;
-    };
-    // A picture file and the picture last decoded from it.
-    struct SkinPicture
-    {
-        explicit SkinPicture(const char* pszPath) : pszFile(pszPath) {}
-        const char* pszFile;
-        bool bRead = false;
-        FileStamp stamp;
-        QPixmap pixmap;
-    };
-
     void clearCheckBoxes();
-    static const QPixmap& currentPicture(SkinPicture& picture);
 
     QMap<int, QStyleOptionButton*> m_mapCheckBox;
-    mutable SkinPicture m_picCheck;
-    mutable SkinPicture m_picUncheck;
+    // The two pictures, decoded again only when their files change.
+    std::unique_ptr<CachedImageFile> m_picCheck;
+    std::unique_ptr<CachedImageFile> m_picUncheck;
 };
 
 } // namespace KWC

@@ -16,7 +16,7 @@ class KWC_EXPORT QCustomTableView : public QTableView
 
 public:
     /// Creates an empty table view.
-    explicit QCustomTableView(QWidget* parent);
+    explicit QCustomTableView(QWidget* parent = nullptr);
     /// Destroys the view.
     virtual ~QCustomTableView();
 };

@@ -18,7 +18,7 @@ class KWC_EXPORT VtLineEditEx : public VODAD::VtLineEdit
 
 public:
     /// Creates an empty line edit with the red asterisk at its left end.
-    VtLineEditEx(QWidget* parent);
+    explicit VtLineEditEx(QWidget* parent = nullptr);
     /// Destroys the line edit.
     virtual ~VtLineEditEx();
 

@@ -20,8 +20,10 @@ class QToolButton;
 
 namespace KWC {
 
-/// Which dialog the folder button of a VtLineEditWithDirButton opens.
-enum DialogType_e
+/// Which dialog the folder button of a VtLineEditWithDirButton opens. An int
+/// underneath, so that a host may store any int in it; a value not listed
+/// opens the file-open dialog.
+enum DialogType_e : int
 {
     /// An existing file to open (the default).
     DialogType_OpenFile = 0,
@@ -38,11 +40,11 @@ class KWC_EXPORT VtLineEditWithDirButton : public VODAD::VtLineEdit
 public:
     /// Creates an empty field whose button opens a file-open dialog with no caption,
     /// start folder or filter.
-    VtLineEditWithDirButton(QWidget* parent);
+    explicit VtLineEditWithDirButton(QWidget* parent = nullptr);
     /// Destroys the field.
     virtual ~VtLineEditWithDirButton();
 
-    /// Which dialog the button opens; an unlisted value makes the button do nothing.
+    /// Which dialog the button opens; an unlisted value opens the file-open dialog.
     void SetDialogType(KWC::DialogType_e type);
     /// Caption, start folder and name filter (as QFileDialog takes it, e.g.
     /// "Images (*.png)") of the file dialogs.
@@ -56,14 +58,24 @@ public:
 protected:
     /// Keeps the 21 x 21 folder button at the right end, centred vertically.
     virtual void resizeEvent(QResizeEvent*) override;
+    // Place the button again when the field's own trailing buttons come,
+    // go, move, show or hide.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onDirButtonClicked();
 
 private:
     // The 21 x 21 square at the right edge of a field rectangle, centred
-    // vertically.
-    static QRect dirButtonRect(const QRect& rcField);
+    // vertically, moved left of nTrailingLeft, the left edge of the field's
+    // own trailing buttons (its clear button, its trailing actions), when
+    // it would cover them.
+    static QRect dirButtonRect(const QRect& rcField, int nTrailingLeft);
+    // The left edge of the field's own visible trailing buttons, or past
+    // the right edge when there are none.
+    int trailingButtonsLeft() const;
+    void placeDirButton();
 
     QToolButton* m_pDirButton;
     KWC::DialogType_e m_eDialogType;

@@ -4,6 +4,7 @@
 
 #include <buttonbar/QBtnMgr.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -28,7 +29,10 @@ private slots:
     void shouldOnlyRememberThePlayerWindow();
     void shouldCutTheTextToTheLabelWidth_data();
     void shouldCutTheTextToTheLabelWidth();
+    void shouldCutWhereTryingEveryPrefixWould_data();
+    void shouldCutWhereTryingEveryPrefixWould();
     void shouldMeasureAgainOnlyForAChangedText();
+    void shouldDescribeItselfWithTheWholeText();
     void shouldShowMarkupAsPlainCharacters();
     void shouldRefuseTheTextWithoutALabel();
     void shouldAddButtonsThatReportTheirIndex();
@@ -98,6 +102,22 @@ struct BarFixture {
 int widthOf(const QFontMetrics& fntMetrics, const QString& text, int nChars)
 {
     return nChars <= 0 ? 0 : fntMetrics.boundingRect(text.left(nChars)).width();
+}
+
+// The cut the bar's rule describes, found by trying every prefix in turn.
+QString cutByEveryPrefix(const QString& text, const QFontMetrics& fntMetrics, int nWidth)
+{
+    const int nLen = text.length();
+    int n = 1;
+    for (; n <= nLen; ++n) {
+        if (fntMetrics.boundingRect(text.left(n)).width() > nWidth) {
+            n -= 4;
+            break;
+        }
+    }
+    if (n > 0 && n < nLen)
+        return text.left(n) + QStringLiteral("...");
+    return n >= nLen ? text : QString();
 }
 
 } // namespace
@@ -398,6 +418,38 @@ void tst_QBtnMgr::shouldCutTheTextToTheLabelWidth()
     QCOMPARE(pLabel->text(), shown);
 }
 
+void tst_QBtnMgr::shouldCutWhereTryingEveryPrefixWould_data()
+{
+    QTest::addColumn<QString>("text");
+
+    const QString strZeroWidth(200, QChar(0x200B));
+    QTest::newRow("latin") << QStringLiteral("Camera 12, front door: motion detected at 14:03:22");
+    QTest::newRow("zero-width spaces, then letters") << strZeroWidth + QStringLiteral("abcdefghijklmnop");
+    QTest::newRow("letters among zero-width spaces")
+        << QStringLiteral("a") + strZeroWidth + QStringLiteral("b") + strZeroWidth + QStringLiteral("cdefgh");
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301e\u0301a\u0308o\u0303u\u0301x\u0301\u0301\u0301yz");
+    QTest::newRow("wide characters") << QStringLiteral("\u4e2d\u6587\u6587\u5b57\u6d4b\u8bd5\u901a\u9053\u5f55\u50cf");
+    QTest::newRow("right to left") << QStringLiteral("\u05e9\u05dc\u05d5\u05dd abc \u0645\u0631\u062d\u0628\u0627 def");
+    QTest::newRow("surrogate pairs") << QStringLiteral("\U0001F600\U0001F601 cam \U0001F4F7\U0001F4F9 rec");
+}
+
+void tst_QBtnMgr::shouldCutWhereTryingEveryPrefixWould()
+{
+    QFETCH(QString, text);
+
+    KWC::QBtnMgr bar;
+    auto* pLabel = bar.findChild<QLabel*>();
+    const QFontMetrics fntMetrics = pLabel->fontMetrics();
+    const int nWhole = fntMetrics.boundingRect(text).width();
+    // Every label width from none to past the whole text, one pixel apart.
+    for (int nWidth = 0; nWidth <= nWhole + 2; ++nWidth) {
+        pLabel->clear();
+        pLabel->resize(nWidth, 20);
+        QCOMPARE(bar.SetBtnDlgText(text), 0);
+        QCOMPARE(pLabel->text(), cutByEveryPrefix(text, fntMetrics, nWidth));
+    }
+}
+
 void tst_QBtnMgr::shouldMeasureAgainOnlyForAChangedText()
 {
     KWC::QBtnMgr bar;
@@ -418,6 +470,28 @@ void tst_QBtnMgr::shouldMeasureAgainOnlyForAChangedText()
     pLabel->resize(widthOf(fntMetrics, strText, 5), 20);
     QCOMPARE(bar.SetBtnDlgText(strText), 0);
     QCOMPARE(pLabel->text(), strText);
+}
+
+void tst_QBtnMgr::shouldDescribeItselfWithTheWholeText()
+{
+    BarFixture fixture;
+    fixture.show();
+    QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(fixture.bar);
+    QVERIFY(pInterface);
+    QCOMPARE(pInterface->text(QAccessible::Description), QString());
+
+    const QString strLong = QStringLiteral("Channel 4, parking lot: recording since 06:00, motion at 07:12");
+    fixture.label->resize(fixture.label->fontMetrics().boundingRect(strLong.left(10)).width(), 20);
+    QCOMPARE(fixture.bar->SetBtnDlgText(strLong), 0);
+    QVERIFY(fixture.label->text().endsWith(QLatin1String("...")));
+    QCOMPARE(pInterface->text(QAccessible::Description), strLong);
+
+    // The same text again, and then a short one that is shown whole.
+    QCOMPARE(fixture.bar->SetBtnDlgText(strLong), 0);
+    QCOMPARE(pInterface->text(QAccessible::Description), strLong);
+    QCOMPARE(fixture.bar->SetBtnDlgText(QStringLiteral("Ch 4")), 0);
+    QCOMPARE(fixture.label->text(), QStringLiteral("Ch 4"));
+    QCOMPARE(pInterface->text(QAccessible::Description), QStringLiteral("Ch 4"));
 }
 
 void tst_QBtnMgr::shouldShowMarkupAsPlainCharacters()

@@ -33,7 +33,8 @@
 
 namespace KwcMonkey {
 
-// Steps of each run; the issue asks for at least this many per widget.
+// Steps of each run: enough for every host call and event kind to meet
+// every other in many states, and still a few seconds per widget.
 constexpr int kSteps = 20000;
 
 class Driver

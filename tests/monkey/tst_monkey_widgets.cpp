@@ -2,6 +2,7 @@
 // classes: nothing may crash, warn or leak.
 #include "MonkeyDriver.h"
 
+#include <FileDialogAnswerer.h>
 #include <KwcTest.h>
 
 #include <platform/VtLineEdit.h>
@@ -61,40 +62,6 @@ QString keepClipboardShort()
     }
     return QString();
 }
-
-// Answers the modal file dialog the folder button opens, from the event
-// loop that runs it: it picks a path and accepts, or cancels.
-class DialogAnswerer : public QObject
-{
-public:
-    void arm(const QString& strChoice)
-    {
-        m_strChoice = strChoice;
-        m_nTries = 0;
-        QTimer::singleShot(0, this, [this] { answer(); });
-    }
-
-private:
-    void answer()
-    {
-        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!pDialog) {
-            if (++m_nTries < 200)
-                QTimer::singleShot(5, this, [this] { answer(); });
-            return;
-        }
-        if (m_strChoice.isEmpty()) {
-            pDialog->reject();
-            return;
-        }
-        pDialog->selectFile(m_strChoice);
-        // QFileDialog keeps accept() protected; it is QDialog's public slot.
-        static_cast<QDialog*>(pDialog)->accept();
-    }
-
-    QString m_strChoice;
-    int m_nTries = 0;
-};
 
 } // namespace
 
@@ -183,7 +150,7 @@ void tst_MonkeyWidgets::shouldSurviveRandomInputOnLineEditWithFolderButton()
     // answered from a timer.
     driver.setAvoided([pButton](QWidget* widget) { return widget == pButton; });
 
-    DialogAnswerer answerer;
+    KwcTest::FileDialogAnswerer answerer;
     QString strExpected;
     bool bChosen = false;
     int nFolderCalls = 0;

@@ -1,3 +1,4 @@
+#include <AccessibleEvents.h>
 #include <KwcTest.h>
 
 #include <notify/QNotifyDlg.h>
@@ -171,6 +172,10 @@ private slots:
     void shouldIgnoreEmptyMessages_data();
     void shouldIgnoreEmptyMessages();
     void shouldStayIdleWhenTickedWithNothingQueued();
+    void shouldShowTheNextMessageAfterStrayTicks_data();
+    void shouldShowTheNextMessageAfterStrayTicks();
+    void shouldRaiseAnAlertWithTheTextWhenAMessageRises();
+    void shouldQueueEachTextOnceWhenManyThreadsPush();
     void shouldTickFromItsOwnTimer();
     void shouldTakePushesFromAWorkerThreadInOrder_data();
     void shouldTakePushesFromAWorkerThreadInOrder();
@@ -399,6 +404,93 @@ void tst_QNotifyDlg::shouldStayIdleWhenTickedWithNothingQueued()
     Recorder recorder(dlg);
     recorder.playUntilIdle();
     QCOMPARE(recorder.texts(), QStringList(QStringLiteral("after")));
+}
+
+void tst_QNotifyDlg::shouldShowTheNextMessageAfterStrayTicks_data()
+{
+    QTest::addColumn<int>("strayTicks");  // ticks reaching the idle popup before the pushes
+
+    QTest::newRow("one") << 1;
+    QTest::newRow("a rise's worth") << 35;
+    QTest::newRow("past a whole slide") << 121;
+}
+
+void tst_QNotifyDlg::shouldShowTheNextMessageAfterStrayTicks()
+{
+    QFETCH(int, strayTicks);
+
+    Probe dlg;
+    for (int i = 0; i < strayTicks; ++i)
+        dlg.tick();
+    QCOMPARE(dlg.offset(), 0);
+    QCOMPARE(dlg.pos(), QPoint(dlg.posX(), dlg.posY()));
+    QVERIFY(dlg.textPending());
+    QVERIFY(dlg.rising());
+
+    dlg.PushMsg(QStringLiteral("A"));
+    dlg.PushMsg(QStringLiteral("B"));
+    Recorder recorder(dlg);
+    recorder.playUntilIdle();
+    QCOMPARE(recorder.texts(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    QVERIFY(recorder.allFullSlides());
+}
+
+void tst_QNotifyDlg::shouldRaiseAnAlertWithTheTextWhenAMessageRises()
+{
+    if (!KwcTest::AccessibleEvents::isAvailable())
+        QSKIP("Accessibility events need Qt's private GUI headers at build time");
+    KwcTest::AccessibleEvents events;
+    Probe dlg;
+    dlg.PushMsg(QStringLiteral("disk full"));
+    dlg.PushMsg(QStringLiteral("camera 3 offline"));
+    QVERIFY(events.events(QAccessible::Alert).isEmpty());
+
+    // On the tick that hands the label its text, not before and once.
+    Recorder recorder(dlg);
+    recorder.tick();
+    QCOMPARE(events.events(QAccessible::Alert).size(), 1);
+    for (int i = 1; i < 120; ++i)
+        recorder.tick();
+    QCOMPARE(events.events(QAccessible::Alert).size(), 1);
+    recorder.playUntilIdle();
+
+    const QList<KwcTest::AccessibleEvents::Event> lstAlerts = events.events(QAccessible::Alert);
+    QCOMPARE(lstAlerts.size(), 2);
+    QCOMPARE(lstAlerts.at(0).name, QStringLiteral("disk full"));
+    QCOMPARE(lstAlerts.at(1).name, QStringLiteral("camera 3 offline"));
+    QVERIFY(lstAlerts.at(0).object == dlg.label());
+}
+
+void tst_QNotifyDlg::shouldQueueEachTextOnceWhenManyThreadsPush()
+{
+    // Every thread pushes the same 500 texts, each twice, in its own order;
+    // the queue must end up with each text once.
+    const int nThreads = 8;
+    const int nTexts = 500;
+    Probe dlg;
+    dlg.PushMsg(QStringLiteral("text 0"));
+    std::vector<std::thread> vecThreads;
+    for (int t = 0; t < nThreads; ++t) {
+        vecThreads.emplace_back([&dlg, t] {
+            for (int round = 0; round < 2; ++round) {
+                for (int i = 0; i < nTexts; ++i)
+                    dlg.PushMsg(QStringLiteral("text %1").arg((i * 7 + t * 31) % nTexts));
+            }
+        });
+    }
+    for (std::thread& thread : vecThreads)
+        thread.join();
+    QCOMPARE(dlg.queued(), nTexts);
+
+    // A text leaves the check once it has been shown, and not before.
+    Recorder recorder(dlg);
+    for (int i = 0; i < 120; ++i)
+        recorder.tick();
+    QCOMPARE(dlg.queued(), nTexts - 1);
+    dlg.PushMsg(QStringLiteral("text 1"));
+    QCOMPARE(dlg.queued(), nTexts - 1);
+    dlg.PushMsg(QStringLiteral("text 0"));
+    QCOMPARE(dlg.queued(), nTexts);
 }
 
 void tst_QNotifyDlg::shouldTickFromItsOwnTimer()

@@ -34,9 +34,6 @@ expect("${INCLUDEDIR}/${OUTPUT}/kwc_export.h")
 
 # Every public header of the subsystems built in, under its subsystem folder.
 foreach(_subsystem IN LISTS SUBSYSTEMS)
-  if(NOT EXISTS "${SOURCE_DIR}/src/${_subsystem}/CMakeLists.txt")
-    continue()
-  endif()
   file(GLOB_RECURSE _headers RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/${_subsystem}/*.h")
   foreach(_header IN LISTS _headers)
     if(NOT _header MATCHES "_p\\.h$")

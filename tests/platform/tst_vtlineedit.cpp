@@ -24,7 +24,8 @@ void tst_VtLineEdit::shouldHaveItsOwnMetaObject()
 
 void tst_VtLineEdit::shouldEditLikeAPlainLineEdit()
 {
-    VODAD::VtLineEdit edit(nullptr);
+    VODAD::VtLineEdit edit;
+    QVERIFY(!edit.parentWidget());
     QSignalSpy edited(&edit, &QLineEdit::textEdited);
     QTest::keyClicks(&edit, QStringLiteral("abc"));
     QCOMPARE(edit.text(), QStringLiteral("abc"));

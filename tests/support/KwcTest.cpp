@@ -44,10 +44,7 @@ bool isPlatformNotice(const QString& message)
     // those), the third when a popup opens.
     return message == QLatin1String("This plugin does not support propagateSizeHints()")
         || message == QLatin1String("This plugin does not support raise()")
-        || message == QLatin1String("This plugin does not support grabbing the keyboard")
-        // Qt 6 raises to a warning what Qt 5 prints as a debug line for the
-        // folder button's style sheet, whose text is kept as hosts know it.
-        || message == QLatin1String("Unknown property borderstyle");
+        || message == QLatin1String("This plugin does not support grabbing the keyboard");
 }
 
 void installStartupGuard()

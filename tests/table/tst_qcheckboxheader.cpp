@@ -8,6 +8,10 @@
 #include <QImageWriter>
 #include <QStandardItemModel>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 class tst_QCheckBoxHeader : public QObject
 {
     Q_OBJECT
@@ -388,6 +392,8 @@ enum FileChange {
     RewrittenSameTime,   // other rows, same size, modification time put back
     Resized,             // a 9 x 16 picture, later modification time
     Removed,
+    ReplacedByPipe,      // a named pipe that no one writes to
+    ReplacedByFolder,
 };
 
 bool setModified(const QString& strFile, const QDateTime& dtModified)
@@ -420,6 +426,15 @@ void tst_QCheckBoxHeader::shouldShowThePictureFilesAsTheyAreAtEachPaint_data()
         << true << int(Removed) << false << int(NoPicture) << QRect();
     QTest::newRow("unchecked picture removed")
         << false << int(Removed) << false << int(NoPicture) << QRect();
+    // Opening a pipe would wait for a writer for ever, in the middle of a paint.
+    QTest::newRow("checked picture a named pipe")
+        << true << int(ReplacedByPipe) << true << int(NoPicture) << QRect();
+    QTest::newRow("unchecked picture a named pipe")
+        << false << int(ReplacedByPipe) << false << int(NoPicture) << QRect();
+    QTest::newRow("unchecked picture a named pipe, checked box")
+        << false << int(ReplacedByPipe) << true << int(Checked) << rcUsual;
+    QTest::newRow("checked picture a folder")
+        << true << int(ReplacedByFolder) << true << int(NoPicture) << QRect();
 }
 
 void tst_QCheckBoxHeader::shouldShowThePictureFilesAsTheyAreAtEachPaint()
@@ -458,12 +473,26 @@ void tst_QCheckBoxHeader::shouldShowThePictureFilesAsTheyAreAtEachPaint()
     case Removed:
         QVERIFY(QFile::remove(strPath));
         break;
+    case ReplacedByPipe:
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::remove(strPath));
+        QCOMPARE(::mkfifo(QFile::encodeName(strPath).constData(), 0600), 0);
+#else
+        QSKIP("Named pipes in the file system are a Unix thing");
+#endif
+        break;
+    case ReplacedByFolder:
+        QVERIFY(QFile::remove(strPath));
+        QVERIFY(QDir().mkdir(strPath));
+        break;
     }
     const Drawn drawn = drawnIn(KwcTest::grabImage(&fixture.header), fixture.sectionRect(0));
     QCOMPARE(int(drawn.picture), picture);
     QCOMPARE(drawn.rect, rect);
 
     // Put back, the first pictures show again at the next paint.
+    if (change == ReplacedByFolder)
+        QVERIFY(QDir().rmdir(strPath));
     writePictures(QSize(13, 13), QSize(13, 13));
     const Drawn drawnAgain = drawnIn(KwcTest::grabImage(&fixture.header), fixture.sectionRect(0));
     QCOMPARE(drawnAgain.picture, drawnFirst.picture);

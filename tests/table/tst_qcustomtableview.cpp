@@ -67,7 +67,7 @@ void tst_QCustomTableView::shouldShowTheCentringModelCellsOnPixels()
         pItem->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         model.setItem(0, nCol, pItem);
     }
-    KWC::QCustomTableView view(nullptr);
+    KWC::QCustomTableView view;
     view.setShowGrid(false);
     view.setModel(&model);
     view.setColumnWidth(0, 120);

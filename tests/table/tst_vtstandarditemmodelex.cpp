@@ -2,8 +2,10 @@
 
 #include <table/VtStandardItemModelEx.h>
 
+#include <QIdentityProxyModel>
 #include <QPointer>
 #include <QStandardItem>
+#include <QWidget>
 
 class tst_VtStandardItemModelEx : public QObject
 {
@@ -55,6 +57,26 @@ void tst_VtStandardItemModelEx::shouldBuildWithEitherConstructor()
     QVERIFY(!pSized->data(pSized->index(0, 0), Qt::TextAlignmentRole).isValid());
     QCOMPARE(pSized->data(pSized->index(0, 1), Qt::TextAlignmentRole), QVariant(int(Qt::AlignCenter)));
 
+    // The parent alone, as QStandardItemModel takes it: a pointer is no flag.
+    QObject* pOwner = &parent;
+    QPointer<KWC::VtStandardItemModelEx> pOwned = new KWC::VtStandardItemModelEx(pOwner);
+    QCOMPARE(pOwned->parent(), &parent);
+    QWidget widgetOwner;
+    QPointer<KWC::VtStandardItemModelEx> pWidgetOwned = new KWC::VtStandardItemModelEx(&widgetOwner);
+    QCOMPARE(pWidgetOwned->parent(), &widgetOwner);
+    QPointer<KWC::VtStandardItemModelEx> pSizedOwned = new KWC::VtStandardItemModelEx(2, 5, &parent);
+    QCOMPARE(pSizedOwned->parent(), &parent);
+    QCOMPARE(pSizedOwned->columnCount(), 5);
+    for (KWC::VtStandardItemModelEx* pModel : {pOwned.data(), pWidgetOwned.data(), pSizedOwned.data()}) {
+        pModel->setItem(0, 0, new QStandardItem(QStringLiteral("name")));
+        QCOMPARE(pModel->data(pModel->index(0, 0), Qt::TextAlignmentRole), QVariant(int(Qt::AlignCenter)));
+    }
+    KWC::VtStandardItemModelEx modelNull(nullptr);
+    QCOMPARE(modelNull.parent(), nullptr);
+    KWC::VtStandardItemModelEx modelSized(3, 2);
+    QCOMPARE(modelSized.rowCount(), 3);
+    QCOMPARE(modelSized.parent(), nullptr);
+
     KWC::VtStandardItemModelEx modelDefault;
     QCOMPARE(modelDefault.parent(), nullptr);
     QCOMPARE(QString::fromLatin1(modelDefault.metaObject()->className()),
@@ -95,11 +117,29 @@ void tst_VtStandardItemModelEx::shouldReportAlignment()
     KWC::VtStandardItemModelEx model(centerFirstCol);
     fillCells(model, storedAlignment);
     for (int nRow = 0; nRow < model.rowCount(); ++nRow) {
-        const QVariant varAlign = model.data(model.index(nRow, column), Qt::TextAlignmentRole);
+        const QModelIndex index = model.index(nRow, column);
+        const QVariant varAlign = model.data(index, Qt::TextAlignmentRole);
         QCOMPARE(varAlign.isValid(), expected.isValid());
         if (expected.isValid())
             QCOMPARE(varAlign.toInt(), expected.toInt());
+        // Item data, which copies between models use, says the same.
+        const QMap<int, QVariant> mapData = model.itemData(index);
+        QCOMPARE(mapData.contains(Qt::TextAlignmentRole), expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(mapData.value(Qt::TextAlignmentRole).toInt(), expected.toInt());
+        QCOMPARE(mapData.value(Qt::DisplayRole), model.data(index, Qt::DisplayRole));
     }
+
+    // Copied through a proxy into a plain model, a cell keeps the alignment
+    // it showed.
+    QIdentityProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QStandardItemModel target(1, 1);
+    QVERIFY(target.setItemData(target.index(0, 0), proxy.itemData(proxy.index(1, column))));
+    const QVariant varCopied = target.data(target.index(0, 0), Qt::TextAlignmentRole);
+    QCOMPARE(varCopied.isValid(), expected.isValid());
+    if (expected.isValid())
+        QCOMPARE(varCopied.toInt(), expected.toInt());
 }
 
 void tst_VtStandardItemModelEx::shouldPassOtherRolesThrough_data()

@@ -65,6 +65,9 @@ void tst_VtLineEditEx::shouldSetUpTheMarkAndTheMargin()
     QCOMPARE(edit.parentWidget(), &parent);
     QCOMPARE(edit.metaObject()->superClass(), &VODAD::VtLineEdit::staticMetaObject);
     QCOMPARE(edit.textMargins(), QMargins(15, 0, 0, 0));
+    KWC::VtLineEditEx editAlone;
+    QVERIFY(!editAlone.parentWidget());
+    QCOMPARE(editAlone.textMargins(), QMargins(15, 0, 0, 0));
 
     QLabel* mark = markOf(edit);
     QVERIFY(mark);

@@ -1,4 +1,6 @@
+#include <FileDialogAnswerer.h>
 #include <KwcTest.h>
+#include <MessageCapture.h>
 #include <Pixels.h>
 
 #include <widgets/VtLineEditWithDirButton.h>
@@ -6,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <limits>
 
 Q_DECLARE_METATYPE(QFileDialog::Option)
 Q_DECLARE_METATYPE(QFileDialog::AcceptMode)
@@ -45,64 +50,6 @@ enum Setup {
     OpenTextsWithDirectoryType  // SetOpenFile, then SetDialogType(directory)
 };
 
-// The state of the modal file dialog as the field opened it.
-struct SeenDialog
-{
-    bool found = false;
-    QWidget* parent = nullptr;
-    bool modal = false;
-    QString title;
-    QString directory;
-    QStringList nameFilters;
-    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
-    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
-    QFileDialog::Options options;
-};
-
-// Answers the next modal file dialog from the event loop that runs it: the
-// way a user would, by choosing a path and pressing the default button, or
-// by cancelling.
-class DialogAnswerer : public QObject
-{
-public:
-    explicit DialogAnswerer(const QString& strChoice) : m_strChoice(strChoice)
-    {
-        QTimer::singleShot(0, this, [this] { answer(); });
-    }
-
-    SeenDialog seen;
-
-private:
-    void answer()
-    {
-        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!pDialog) {
-            // Shown a little later than the click: look again.
-            if (++m_nTries < 200)
-                QTimer::singleShot(5, this, [this] { answer(); });
-            return;
-        }
-        seen.found = true;
-        seen.parent = pDialog->parentWidget();
-        seen.modal = pDialog->isModal();
-        seen.title = pDialog->windowTitle();
-        seen.directory = pDialog->directory().absolutePath();
-        seen.nameFilters = pDialog->nameFilters();
-        seen.acceptMode = pDialog->acceptMode();
-        seen.fileMode = pDialog->fileMode();
-        seen.options = pDialog->options();
-        if (m_strChoice.isEmpty()) {
-            pDialog->reject();
-        } else {
-            pDialog->selectFile(m_strChoice);
-            static_cast<QDialog*>(pDialog)->accept();
-        }
-    }
-
-    QString m_strChoice;
-    int m_nTries = 0;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -120,11 +67,16 @@ private slots:
     void shouldOpenTheDialogOfItsTypeWithTheStoredTexts();
     void shouldTakeTheChosenPathAsTheWholeText_data();
     void shouldTakeTheChosenPathAsTheWholeText();
-    void shouldOpenNothingForAnUnknownType();
+    void shouldOpenTheFileOpenDialogForAnUnlistedType_data();
+    void shouldOpenTheFileOpenDialogForAnUnlistedType();
+    void shouldStyleTheButtonSilentlyAsBefore();
+    void shouldKeepTheButtonAndTextClearOfTrailingButtons_data();
+    void shouldKeepTheButtonAndTextClearOfTrailingButtons();
+    void shouldBuildWithoutAParent();
 
 private:
     // Clicks the folder button while the answerer handles the dialog.
-    SeenDialog clickAndAnswer(KWC::VtLineEditWithDirButton& edit, const QString& strChoice);
+    KwcTest::SeenDialog clickAndAnswer(KWC::VtLineEditWithDirButton& edit, const QString& strChoice);
 
     QTemporaryDir m_dir;
 };
@@ -137,11 +89,13 @@ void tst_VtLineEditWithDirButton::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-SeenDialog tst_VtLineEditWithDirButton::clickAndAnswer(KWC::VtLineEditWithDirButton& edit, const QString& strChoice)
+KwcTest::SeenDialog tst_VtLineEditWithDirButton::clickAndAnswer(KWC::VtLineEditWithDirButton& edit,
+                                                                const QString& strChoice)
 {
-    DialogAnswerer answerer(strChoice);
+    KwcTest::FileDialogAnswerer answerer;
+    answerer.arm(strChoice);
     QTest::mouseClick(buttonOf(edit), Qt::LeftButton);
-    return answerer.seen;
+    return answerer.seen();
 }
 
 void tst_VtLineEditWithDirButton::shouldSetUpTheFolderButtonAndTheMargin()
@@ -160,7 +114,7 @@ void tst_VtLineEditWithDirButton::shouldSetUpTheFolderButtonAndTheMargin()
     QCOMPARE(button->icon().pixmap(20, 20).toImage(),
              edit.style()->standardIcon(QStyle::SP_DirIcon).pixmap(20, 20).toImage());
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    QCOMPARE(button->styleSheet(), QStringLiteral("background:transparent;borderstyle:solid;"));
+    QCOMPARE(button->styleSheet(), QStringLiteral("background:transparent;"));
     QVERIFY(button->autoRaise());
     QCOMPARE(button->iconSize(), QSize(20, 20));
     QVERIFY(button->testAttribute(Qt::WA_SetCursor));
@@ -316,7 +270,7 @@ void tst_VtLineEditWithDirButton::shouldOpenTheDialogOfItsTypeWithTheStoredTexts
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
 
-    const SeenDialog seen = clickAndAnswer(edit, QString());
+    const KwcTest::SeenDialog seen = clickAndAnswer(edit, QString());
     QVERIFY(seen.found);
     QCOMPARE(seen.parent, &edit);
     QVERIFY(seen.modal);
@@ -360,19 +314,143 @@ void tst_VtLineEditWithDirButton::shouldTakeTheChosenPathAsTheWholeText()
     QCOMPARE(edit.text(), strChoice);
 }
 
-void tst_VtLineEditWithDirButton::shouldOpenNothingForAnUnknownType()
+void tst_VtLineEditWithDirButton::shouldOpenTheFileOpenDialogForAnUnlistedType_data()
 {
-    KWC::VtLineEditWithDirButton edit(nullptr);
-    edit.SetDialogType(KWC::DialogType_e(3));
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("3") << 3;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("largest int") << std::numeric_limits<int>::max();
+    QTest::newRow("smallest int") << std::numeric_limits<int>::min();
+}
+
+void tst_VtLineEditWithDirButton::shouldOpenTheFileOpenDialogForAnUnlistedType()
+{
+    QFETCH(int, type);
+
+    KWC::VtLineEditWithDirButton edit;
+    // What a host's cast of a stored number does.
+    edit.SetDialogType(static_cast<KWC::DialogType_e>(type));
+    edit.SetOpenFile(QStringLiteral("Open clip"), m_dir.path(), QString());
     edit.resize(200, 24);
     edit.setText(QStringLiteral("kept"));
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
 
-    // No dialog runs, so the click returns at once and nothing is modal.
-    QTest::mouseClick(buttonOf(edit), Qt::LeftButton);
-    QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(edit.text(), QStringLiteral("kept"));
+    const QString strChoice = m_dir.filePath(QStringLiteral("clip.mp4"));
+    const KwcTest::SeenDialog seen = clickAndAnswer(edit, strChoice);
+    QVERIFY(seen.found);
+    QCOMPARE(seen.acceptMode, QFileDialog::AcceptOpen);
+    QCOMPARE(seen.fileMode, QFileDialog::ExistingFile);
+    QCOMPARE(seen.title, QStringLiteral("Open clip"));
+    QCOMPARE(edit.text(), strChoice);
+}
+
+void tst_VtLineEditWithDirButton::shouldStyleTheButtonSilentlyAsBefore()
+{
+    // The same button styled with the sheet that also named "borderstyle",
+    // a property Qt does not know and reports (debug under Qt 5, a warning
+    // under Qt 6) each time it styles the button.
+    QWidget window;
+    window.resize(300, 100);
+    KwcTest::MessageCapture messages;
+    auto* pEdit = new KWC::VtLineEditWithDirButton(&window);
+    pEdit->setGeometry(0, 0, 200, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage imageOurs = KwcTest::grabImage(buttonOf(*pEdit));
+    QCOMPARE(messages.messages(QtDebugMsg), QStringList());
+    QCOMPARE(messages.messages(QtWarningMsg), QStringList());
+
+    QToolButton* pButton = buttonOf(*pEdit);
+    const QRegularExpression reUnknown(QStringLiteral("Unknown property borderstyle"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QTest::ignoreMessage(QtWarningMsg, reUnknown);
+#endif
+    pButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
+    const QImage imageBefore = KwcTest::grabImage(pButton);
+    QVERIFY(!messages.messages(QtDebugMsg).filter(reUnknown).isEmpty()
+            || !messages.messages(QtWarningMsg).filter(reUnknown).isEmpty());
+    QCOMPARE(imageOurs, imageBefore);
+}
+
+void tst_VtLineEditWithDirButton::shouldKeepTheButtonAndTextClearOfTrailingButtons_data()
+{
+    QTest::addColumn<bool>("clearButton");
+    QTest::addColumn<int>("trailingActions");
+    QTest::addColumn<int>("leadingActions");
+
+    QTest::newRow("clear button") << true << 0 << 0;
+    QTest::newRow("a trailing action") << false << 1 << 0;
+    QTest::newRow("clear button and two trailing actions") << true << 2 << 0;
+    QTest::newRow("leading action only") << false << 0 << 1;
+    QTest::newRow("clear button and a leading action") << true << 0 << 1;
+}
+
+void tst_VtLineEditWithDirButton::shouldKeepTheButtonAndTextClearOfTrailingButtons()
+{
+    QFETCH(bool, clearButton);
+    QFETCH(int, trailingActions);
+    QFETCH(int, leadingActions);
+
+    KWC::VtLineEditWithDirButton edit;
+    edit.resize(200, 24);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    const QRect rcAlone = buttonOf(edit)->geometry();
+    QCOMPARE(rcAlone, QRect(179, 1, 21, 21));
+
+    // Added while shown, after the button was placed.
+    const QIcon icon = edit.style()->standardIcon(QStyle::SP_FileIcon);
+    edit.setClearButtonEnabled(clearButton);
+    QList<QAction*> lstActions;
+    for (int i = 0; i < trailingActions; ++i)
+        lstActions << edit.addAction(icon, QLineEdit::TrailingPosition);
+    for (int i = 0; i < leadingActions; ++i)
+        lstActions << edit.addAction(icon, QLineEdit::LeadingPosition);
+    edit.setText(QString(80, QLatin1Char('W')));
+    // The clear button fades in with the text; its animation is let finish,
+    // as one still running when the field goes is never freed.
+    for (QWidget* pChild : edit.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pChild->property("opacity").isValid())
+            QTRY_COMPARE(pChild->property("opacity").toReal(), 1.0);
+    }
+
+    const QRect rcButton = buttonOf(edit)->geometry();
+    QCOMPARE(rcButton.size(), QSize(21, 21));
+    QCOMPARE(rcButton.top(), 1);
+    QList<QWidget*> lstSide;
+    for (QWidget* pChild : edit.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pChild != buttonOf(edit) && pChild->isVisibleTo(&edit))
+            lstSide << pChild;
+    }
+    QCOMPARE(lstSide.size(), int(clearButton) + trailingActions + leadingActions);
+    for (QWidget* pSide : lstSide)
+        QVERIFY2(!pSide->geometry().intersects(rcButton), qPrintable(pSide->metaObject()->className()));
+    if (clearButton || trailingActions > 0)
+        QVERIFY(rcButton.right() < rcAlone.right());
+    else
+        QCOMPARE(rcButton, rcAlone);
+
+    // The text scrolls, at the next paint, so that its end stays left of
+    // the button; the cursor rectangle has 5 pixels to spare on each side.
+    edit.setCursorPosition(edit.text().length());
+    KwcTest::grabImage(&edit);
+    QVERIFY(edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < rcButton.left());
+
+    // Taken away again, the button goes back to the edge.
+    edit.setClearButtonEnabled(false);
+    for (QAction* pAction : lstActions)
+        edit.removeAction(pAction);
+    QCOMPARE(buttonOf(edit)->geometry(), rcAlone);
+}
+
+void tst_VtLineEditWithDirButton::shouldBuildWithoutAParent()
+{
+    KWC::VtLineEditWithDirButton edit;
+    QVERIFY(!edit.parentWidget());
+    auto* pOwned = new KWC::VtLineEditWithDirButton(&edit);
+    QCOMPARE(pOwned->parentWidget(), &edit);
 }
 
 KWC_TEST_MAIN(tst_VtLineEditWithDirButton)

@@ -1,8 +1,11 @@
-// A minimal host of the installed library: creates a timeline and a calendar
-// (and, when the library was built with them, checks the exported platform
-// button and the installed translations), then exits 0 when the library
-// behaved, 1 otherwise. KWC_WITH_<SUBSYSTEM> says what the library holds.
+// A minimal host of the installed library: checks the exported platform
+// button, creates a timeline and a calendar and loads the installed
+// translations, each when the library was built with it, then exits 0 when
+// the library behaved, 1 otherwise. KWC_WITH_<SUBSYSTEM> says what the
+// library holds.
+#ifdef KWC_WITH_PLATFORM
 #include <platform/VtPushButton.h>
+#endif
 #ifdef KWC_WITH_TIMELINE
 #include <timeline/QPlayProgressBar.h>
 #include <timeline/QPlayProgressDrawer.h>
@@ -35,6 +38,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& me
         ++g_problems;
 }
 
+#ifdef KWC_WITH_PLATFORM
 void checkPlatformButton()
 {
     VODAD::VtPushButton button(QStringLiteral("OK"), nullptr);
@@ -42,6 +46,7 @@ void checkPlatformButton()
     if (qobject_cast<VODAD::VtPushButton*>(object) != &button)
         report("qobject_cast to VODAD::VtPushButton failed");
 }
+#endif
 
 #ifdef KWC_WITH_TIMELINE
 bool holdsColour(const QImage& image, const QColor& colour)
@@ -133,7 +138,9 @@ int main(int argc, char** argv)
     qInstallMessageHandler(messageHandler);
     QApplication app(argc, argv);
 
+#ifdef KWC_WITH_PLATFORM
     checkPlatformButton();
+#endif
 #ifdef KWC_WITH_TIMELINE
     checkTimeline();
 #endif
