@@ -1,6 +1,6 @@
 // The timeline's hot paths: one thumb-drag step, one wheel step and a drawing
 // pass from scratch, each with the repaint it queues, beside the floor (one
-// fill and one blit of the 1920 x 60 picture).
+// fill and one blit of the picture), for a 1920 x 60 and a 3840 x 60 picture.
 //
 // The day is the one a user feels: one-minute sections whose video type
 // changes at every section (so no two neighbours share an image) and 200 tag
@@ -26,7 +26,6 @@ using namespace KWC;
 
 namespace {
 
-const int kPictureWidth = 1920;
 const int kPictureHeight = 60;
 const int kTitleHeight = 18;
 const int kDaySeconds = 86400;
@@ -42,15 +41,15 @@ QPixmap solidPixmap(const QColor& color)
 
 // A bar configured as a host does, with the drawing widget on screen and
 // `sections` equal sections of the day whose types cycle through three.
-std::unique_ptr<QPlayProgressBar> makeTimeline(int sections, int tags)
+std::unique_ptr<QPlayProgressBar> makeTimeline(int width, int sections, int tags)
 {
     std::unique_ptr<QPlayProgressBar> bar(new QPlayProgressBar);
     QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
     drawer->SetOwner(bar.get());
     bar->SetTitlePos(TITLE_BOTTOM);
     bar->SetTitleHeight(kTitleHeight);
-    bar->SetPixMapRect(kPictureWidth, kPictureHeight);
-    bar->SetProgressBarPos(0, kPictureWidth);
+    bar->SetPixMapRect(width, kPictureHeight);
+    bar->SetProgressBarPos(0, width);
     bar->SetProgressBarBackColor(QColor(40, 44, 52));
     bar->SetScaleBarBackColor(QColor(197, 202, 211));
     bar->SetTagBtnWidth(4);
@@ -71,7 +70,7 @@ std::unique_ptr<QPlayProgressBar> makeTimeline(int sections, int tags)
         drawer->AddTimeSectionColor(i % 3, begin, begin + unsigned(length) - 1);
     }
 
-    drawer->resize(kPictureWidth, kPictureHeight);
+    drawer->resize(width, kPictureHeight);
     drawer->show();
     bar->PaintDrawer();
     QCoreApplication::processEvents();
@@ -109,6 +108,7 @@ class BenchTimeline : public QObject
     Q_OBJECT
 
 private slots:
+    void floor_data();
     void floor();
     void dragStep_data();
     void dragStep();
@@ -118,17 +118,28 @@ private slots:
     void beginToDraw();
 };
 
+void BenchTimeline::floor_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("1920") << 1920;
+    QTest::newRow("3840") << 3840;
+}
+
 void BenchTimeline::floor()
 {
-    KwcBench::measureFloor(QSize(kPictureWidth, kPictureHeight), QColor(40, 44, 52));
+    QFETCH(int, width);
+    KwcBench::measureFloor(QSize(width, kPictureHeight), QColor(40, 44, 52));
 }
 
 static void addDays()
 {
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("sections");
     QTest::addColumn<int>("tags");
-    QTest::newRow("1440 sections, 200 tags") << 1440 << 200;
-    QTest::newRow("86400 sections, 1000 tags") << 86400 << 1000;
+    for (int width : {1920, 3840}) {
+        QTest::addRow("%d, 1440 sections, 200 tags", width) << width << 1440 << 200;
+        QTest::addRow("%d, 86400 sections, 1000 tags", width) << width << 86400 << 1000;
+    }
 }
 
 void BenchTimeline::dragStep_data()
@@ -138,9 +149,10 @@ void BenchTimeline::dragStep_data()
 
 void BenchTimeline::dragStep()
 {
+    QFETCH(int, width);
     QFETCH(int, sections);
     QFETCH(int, tags);
-    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(sections, tags);
+    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(width, sections, tags);
     QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
     QSignalSpy dragged(drawer, &QPlayProgressDrawer::dragSignal);
 
@@ -178,9 +190,10 @@ void BenchTimeline::wheelStep_data()
 
 void BenchTimeline::wheelStep()
 {
+    QFETCH(int, width);
     QFETCH(int, sections);
     QFETCH(int, tags);
-    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(sections, tags);
+    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(width, sections, tags);
     QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
     QSignalSpy wheeled(drawer, &QPlayProgressDrawer::wheelSignal);
     drawer->SetCurPlayTime(43200);
@@ -190,7 +203,7 @@ void BenchTimeline::wheelStep()
     bool in = false;
     QBENCHMARK {
         in = !in;
-        sendWheel(drawer, kPictureWidth / 2, in ? 120 : -120);
+        sendWheel(drawer, width / 2, in ? 120 : -120);
         QCoreApplication::processEvents();
     }
 
@@ -200,27 +213,31 @@ void BenchTimeline::wheelStep()
 
 void BenchTimeline::beginToDraw_data()
 {
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("sections");
     QTest::addColumn<int>("tags");
     QTest::addColumn<bool>("closeFirst"); // CloseVideo before, as a host changing days does
-    QTest::newRow("1440 sections, 200 tags") << 1440 << 200 << false;
-    QTest::newRow("1440 sections, 200 tags, after CloseVideo") << 1440 << 200 << true;
+    for (int width : {1920, 3840}) {
+        QTest::addRow("%d, 1440 sections, 200 tags", width) << width << 1440 << 200 << false;
+        QTest::addRow("%d, 1440 sections, 200 tags, after CloseVideo", width) << width << 1440 << 200 << true;
+    }
 }
 
 void BenchTimeline::beginToDraw()
 {
+    QFETCH(int, width);
     QFETCH(int, sections);
     QFETCH(int, tags);
     QFETCH(bool, closeFirst);
-    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(sections, tags);
+    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(width, sections, tags);
     bar->SetVideoTypeBtnState(true);
     bar->SetVideoTypeBtnPos(0, 30);
     bar->SetChannelInfoState(true);
     bar->SetChannelInfoPos(30, 120);
     bar->SetChannelText(QStringLiteral("Channel 1"));
-    bar->SetProgressBarPos(150, kPictureWidth - 150);
+    bar->SetProgressBarPos(150, width - 150);
     QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
-    drawer->resize(kPictureWidth + 150, kPictureHeight);
+    drawer->resize(width + 150, kPictureHeight);
 
     // Each pass makes a new picture, new buttons and new markers in place of
     // those of the last pass.

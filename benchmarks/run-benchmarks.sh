@@ -41,13 +41,20 @@ for program in "${programs[@]}"; do
   done
 done
 
-# Path | program | measured function:tag | floor | peer (or -) | target in ms, x peer, or -
-table='timeline drag step, 1440 sections, 200 tags|bench_timeline|dragStep:1440 sections, 200 tags|floor|-|4 ms
-timeline wheel step, 1440 sections, 200 tags|bench_timeline|wheelStep:1440 sections, 200 tags|floor|-|4 ms
-timeline drag step, 86400 sections, 1000 tags|bench_timeline|dragStep:86400 sections, 1000 tags|floor|-|16.7 ms
-timeline wheel step, 86400 sections, 1000 tags|bench_timeline|wheelStep:86400 sections, 1000 tags|floor|-|16.7 ms
-timeline BeginToDraw from scratch, 1440 sections, 200 tags|bench_timeline|beginToDraw:1440 sections, 200 tags|floor|-|4 ms
-timeline CloseVideo + BeginToDraw, 1440 sections, 200 tags|bench_timeline|beginToDraw:1440 sections, 200 tags, after CloseVideo|floor|-|-
+# Path | program | measured function:tag | floor function[:tag] | peer (or -) | target in ms, x peer,
+# x floor, or -
+table='timeline drag step, 1920 x 60, 1440 sections, 200 tags|bench_timeline|dragStep:1920, 1440 sections, 200 tags|floor:1920|-|10 xfloor
+timeline drag step, 1920 x 60, 86400 sections, 1000 tags|bench_timeline|dragStep:1920, 86400 sections, 1000 tags|floor:1920|-|15 xfloor
+timeline wheel step, 1920 x 60, 1440 sections, 200 tags|bench_timeline|wheelStep:1920, 1440 sections, 200 tags|floor:1920|-|40 xfloor
+timeline wheel step, 1920 x 60, 86400 sections, 1000 tags|bench_timeline|wheelStep:1920, 86400 sections, 1000 tags|floor:1920|-|150 xfloor
+timeline BeginToDraw from scratch, 1920 x 60, 1440 sections, 200 tags|bench_timeline|beginToDraw:1920, 1440 sections, 200 tags|floor:1920|-|80 xfloor
+timeline CloseVideo + BeginToDraw, 1920 x 60, 1440 sections, 200 tags|bench_timeline|beginToDraw:1920, 1440 sections, 200 tags, after CloseVideo|floor:1920|-|-
+timeline drag step, 3840 x 60, 1440 sections, 200 tags|bench_timeline|dragStep:3840, 1440 sections, 200 tags|floor:3840|-|10 xfloor
+timeline drag step, 3840 x 60, 86400 sections, 1000 tags|bench_timeline|dragStep:3840, 86400 sections, 1000 tags|floor:3840|-|15 xfloor
+timeline wheel step, 3840 x 60, 1440 sections, 200 tags|bench_timeline|wheelStep:3840, 1440 sections, 200 tags|floor:3840|-|40 xfloor
+timeline wheel step, 3840 x 60, 86400 sections, 1000 tags|bench_timeline|wheelStep:3840, 86400 sections, 1000 tags|floor:3840|-|150 xfloor
+timeline BeginToDraw from scratch, 3840 x 60, 1440 sections, 200 tags|bench_timeline|beginToDraw:3840, 1440 sections, 200 tags|floor:3840|-|80 xfloor
+timeline CloseVideo + BeginToDraw, 3840 x 60, 1440 sections, 200 tags|bench_timeline|beginToDraw:3840, 1440 sections, 200 tags, after CloseVideo|floor:3840|-|-
 pixmap button stretch 40x20 to 400x40|bench_pixmapbutton|stretch:|floor|-|1 ms
 pixmap button paint 400x40|bench_pixmapbutton|paint:|floor|peerPaint:|1 xpeer
 check-box header repaint, 20 sections, 10 boxes|bench_checkboxheader|repaint:|floor|peerRepaint:|1.5 xpeer
@@ -81,14 +88,15 @@ echo "$table" | awk -F'|' -v all="$work/all" -v runs="$runs" '
   }
   {
     figure = median($2 "|" $3)
-    floor = median($2 "|" $4 ":")
+    floor = median($2 "|" ($4 ~ /:/ ? $4 : $4 ":"))
     peer = $5 == "-" ? -1 : median($2 "|" $5)
     if (figure < 0) { print "missing measurement: " $3 > "/dev/stderr"; exit 1 }
     split($6, target, " ")
     if ($6 == "-") { goal = "-"; met = "-" }
     else {
-      goal = "<= " target[1] (target[2] == "ms" ? " ms" : " x peer")
-      met = (target[2] == "ms" ? figure <= target[1] : figure <= target[1] * peer) ? "yes" : "NO"
+      goal = "<= " target[1] (target[2] == "ms" ? " ms" : target[2] == "xfloor" ? " x floor" : " x peer")
+      limit = target[2] == "ms" ? target[1] : target[1] * (target[2] == "xfloor" ? floor : peer)
+      met = figure <= limit ? "yes" : "NO"
     }
     printf "| %s | %s | %s | %.0f | %s | %s | %s | %s |\n", $1, ms(figure), ms(floor),
            figure / floor, peer < 0 ? "-" : ms(peer), peer < 0 ? "-" : sprintf("%.2f", figure / peer),

@@ -33,7 +33,7 @@ QPlayProgressBar::QPlayProgressBar(QWidget* parent)
 QPlayProgressBar::~QPlayProgressBar()
 {
     m_pListener = nullptr;
-    delete m_pDrawer;
+    delete m_pDrawer.data();
     m_pDrawer = nullptr;
 }
 
@@ -42,7 +42,7 @@ int QPlayProgressBar::SetPlayProgressListener(QObject* listener)
     m_pListener = listener;
     // No listener means nothing to connect, not a faulty connection.
     if (listener && m_pDrawer)
-        QObject::connect(m_pDrawer, SIGNAL(wheelSignal(QPlayProgressDrawer*)),
+        QObject::connect(m_pDrawer.data(), SIGNAL(wheelSignal(QPlayProgressDrawer*)),
                          listener, SLOT(DealWithWheelEvent(QPlayProgressDrawer*)),
                          Qt::AutoConnection);
     return 0;

@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QDate>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -148,7 +149,9 @@ public:
 
 private:
     QObject* m_pListener;
-    QPlayProgressDrawer* m_pDrawer;
+    // Guarded: a host window that holds the drawing widget deletes it with
+    // its other children, and the bar must not reach it after that.
+    QPointer<QPlayProgressDrawer> m_pDrawer;
     QDate m_curDate;
     int m_nTitleHeight;
     TITLEPOS m_eTitlePos;

@@ -3,21 +3,20 @@
 #include <timeline/QPlayProgressBar.h>
 
 #include "SectionColumns_p.h"
+#include "TimeMap_p.h"
 #include "TimelineMath_p.h"
 
-#include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
-#include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRectF>
-#include <QSet>
 #include <QTextOption>
 
+#include <cmath>
 #include <cstring>
-#include <set>
 
 namespace KWC {
 
@@ -26,10 +25,6 @@ using namespace TimelineMath;
 namespace {
 
 const QColor kScaleColor(57, 67, 82, 255);
-
-
-// What QWidget gives a new child; a marker never shown keeps it.
-const QRect kNewChildGeometry(0, 0, 100, 30);
 
 // Collects the colour of every image when each is one opaque pixel, whose
 // stretch only fills its rectangle; false otherwise. A one-bit image is
@@ -48,37 +43,13 @@ bool solidColors(const std::map<int, QPixmap>& mapAlarmColor, std::map<int, QRgb
     return true;
 }
 
-// True when the widgets among `children` (the last one on top), leaving out
-// those in `skipped`, end with `topDown` read from the top.
-bool stackEndsWith(const QObjectList& children, const std::vector<QObject*>& topDown,
-                   const QSet<QObject*>& skipped)
-{
-    auto itor = children.crbegin();
-    for (QObject* pExpected : topDown) {
-        while (itor != children.crend() && (!(*itor)->isWidgetType() || skipped.contains(*itor)))
-            ++itor;
-        if (itor == children.crend() || *itor != pExpected)
-            return false;
-        ++itor;
-    }
-    return true;
-}
-
-// The same for the window's Tab chain, where new widgets are put last.
-bool focusChainEndsWith(QWidget* pWindow, const std::vector<QObject*>& topDown, const QSet<QObject*>& skipped)
-{
-    QWidget* pWidget = pWindow->previousInFocusChain();
-    for (QObject* pExpected : topDown) {
-        while (pWidget != pWindow && skipped.contains(pWidget))
-            pWidget = pWidget->previousInFocusChain();
-        if (pWidget != pExpected)
-            return false;
-        pWidget = pWidget->previousInFocusChain();
-    }
-    return true;
-}
-
 } // namespace
+
+bool QPlayProgressDrawer::StaticLayerKey::operator==(const StaticLayerKey& other) const
+{
+    return vecNumbers == other.vecNumbers && bSections == other.bSections && dPixelRatio == other.dPixelRatio && clrProgress == other.clrProgress
+           && clrScale == other.clrScale && fntScale == other.fntScale && vecImages == other.vecImages;
+}
 
 QPlayProgressDrawer::QPlayProgressDrawer(QWidget* parent)
     : QDialog(parent)
@@ -86,8 +57,6 @@ QPlayProgressDrawer::QPlayProgressDrawer(QWidget* parent)
     , m_nTimeStart(0)
     , m_nTimeStop(kDaySeconds)
     , m_nTimeOffset(0)
-    , m_pixmap(0, 0)
-    , m_pPainter(new QPainter())
     , m_nZoomLevel(96)
     , m_nZoomMin(1)
     , m_nZoomMax(96)
@@ -103,8 +72,6 @@ QPlayProgressDrawer::QPlayProgressDrawer(QWidget* parent)
 
 QPlayProgressDrawer::~QPlayProgressDrawer()
 {
-    delete m_pPainter;
-    m_pPainter = nullptr;
     delete m_pVideoTypeBtn;
     m_pVideoTypeBtn = nullptr;
     delete m_pChannelInfoBtn;
@@ -192,18 +159,13 @@ int QPlayProgressDrawer::AddTimeSectionColor(int nVideoType, unsigned int begin,
     if (!cutToDay(m_pOwner->GetCurDate(), begin, end, block.nStart, block.nEnd))
         return -1;
     m_vecColorBlock.append(block);
+    ++m_nSectionRevision;
     return 0;
 }
 
 void QPlayProgressDrawer::GetTagPos(int time, QPoint& pt)
 {
-    if (time < 0 || !m_pOwner)
-        return;
-    int nColumn = 0;
-    if (!columnOfTime(time, m_nTimeOffset, m_nTimeStart, m_nTimeStop, m_pixmap.width(), nColumn))
-        return;
-    pt.setX(clampToInt(qint64(m_pOwner->GetProgressBarLeft()) + nColumn));
-    pt.setY(m_pOwner->GetTitlePos() == TITLE_TOP ? m_pOwner->GetTitleHeight() : 0);
+    GetTagPosOnMap(GetTimeMap(), time, pt);
 }
 
 void QPlayProgressDrawer::BeginToDraw()
@@ -214,50 +176,36 @@ void QPlayProgressDrawer::BeginToDraw()
 
 void QPlayProgressDrawer::DrawProgressBar()
 {
-    DrawPicture();
+    DrawStaticLayer(true);
     DrawTagBtn();
     update();
 }
 
+// Only the thumb's old and new columns change on the picture, so only those
+// are put back from the static layer, drawn and repainted; a change of
+// anything the static layer shows redraws it whole first.
 void QPlayProgressDrawer::DrawThumb()
 {
     if (!m_pOwner)
         return;
-    QPoint pt(0, 0);
-    GetTagPos(int(m_nCurPlayTime), pt);
-    // Recreating every marker costs more than the whole picture; markers
-    // left exactly as recreation would leave them are moved instead.
-    const bool bMoveTagBtn = CanMoveTagBtn();
-    if (bMoveTagBtn)
-        DeleteUnlistedTagBtn();
-    else
-        ClearTagBtn();
-    DrawPicture();
-    if (bMoveTagBtn)
-        MoveTagBtn();
-    else
-        DrawTagBtn();
-    update();
-    if (!m_pPainter->isActive())
-        return;
-
-    const int nTitleHeight = m_pOwner->GetTitleHeight();
-    const int nLeft = toCoord(qint64(pt.x()) - m_pOwner->GetProgressBarLeft());
-    const int nTop = m_pOwner->GetTitlePos() == TITLE_TOP ? toCoord(nTitleHeight) : 0;
-    const int nWidth = toCoord(m_pOwner->GetThumbWidth());
-    const int nHeight = toCoord(qint64(m_pixmap.height()) - nTitleHeight);
-    // Outlined in the thumb colour but filled with the brush the wallpaper
-    // left, the scale-bar colour, so the thumb reads as a cut in the band.
-    m_pPainter->setPen(m_pOwner->GetThumbColor());
-    m_pPainter->drawRect(nLeft, nTop, nWidth, nHeight);
+    DrawTagBtn(true);
+    MatchPixelRatio();
+    if (m_bStaticLayerValid && m_staticKey == GetStaticLayerKey(true)) {
+        RestoreStaticLayer(m_rcThumb);
+        UpdatePictureRect(m_rcThumb);
+        m_rcThumb = QRect();
+    } else {
+        DrawStaticLayer(true);
+        update();
+    }
+    DrawThumbOnPicture();
 }
 
 void QPlayProgressDrawer::ClearPicture()
 {
     ClearTagBtn();
     ClearChannelAndTypeBtn();
-    DrawWallPaper();
-    DrawScale();
+    DrawStaticLayer(false);
 }
 
 void QPlayProgressDrawer::ClearTagBtn()
@@ -265,6 +213,8 @@ void QPlayProgressDrawer::ClearTagBtn()
     for (auto& entry : m_mapTagBtn)
         delete entry.second;
     m_mapTagBtn.clear();
+    m_vecTagBtnOrder.clear();
+    m_vecTagBtnInputs.clear();
 }
 
 void QPlayProgressDrawer::ClearChannelAndTypeBtn()
@@ -290,8 +240,17 @@ void QPlayProgressDrawer::paintEvent(QPaintEvent* event)
     Q_UNUSED(event);
     if (!m_pOwner)
         return;
+    // Moved to a screen of another pixel ratio: the same picture again, in
+    // that screen's pixels.
+    const bool bThumb = !m_rcThumb.isNull();
+    const bool bSections = m_staticKey.bSections;
+    if (MatchPixelRatio()) {
+        DrawStaticLayer(bSections);
+        if (bThumb)
+            DrawThumbOnPicture();
+    }
     QPainter painter(this);
-    painter.drawPixmap(m_pOwner->GetProgressBarLeft(), 0, m_pixmap);
+    painter.drawImage(QPoint(m_pOwner->GetProgressBarLeft(), 0), m_imgPicture);
     DrawFocusFrame(painter);
 }
 
@@ -299,22 +258,17 @@ unsigned int QPlayProgressDrawer::GetTimeFromPos(QPoint& pt)
 {
     if (!m_pOwner)
         return kNoTime;
-    const double dColumn = double(pt.x()) - m_pOwner->GetProgressBarLeft();
-    return timeOfColumn(dColumn, m_nTimeOffset, m_nTimeStart, m_nTimeStop, m_pixmap.width());
+    return GetTimeMap().timeOfColumn(double(pt.x()) - m_pOwner->GetProgressBarLeft());
 }
 
 void QPlayProgressDrawer::DrawBtn()
 {
     if (!m_pOwner)
         return;
-    if (m_pPainter->isActive())
-        m_pPainter->end();
     int nPixMapWidth = 0;
     int nPixMapHeight = 0;
     m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
-    m_pixmap = QPixmap(nPixMapWidth, nPixMapHeight);
-    // No painter is on the new picture, so its image is not copied here.
-    m_nPictureRows = m_pixmap.isNull() || m_pixmap.toImage().isNull() ? 0 : m_pixmap.height();
+    MakePicture(nPixMapWidth, nPixMapHeight);
 
     // Both buttons stand over the progress area, in widget coordinates.
     const qint64 nTitleHeight = m_pOwner->GetTitleHeight();
@@ -336,12 +290,67 @@ void QPlayProgressDrawer::DrawBtn()
     }
 }
 
+void QPlayProgressDrawer::MakePicture(int nWidth, int nHeight)
+{
+    // The picture is drawn at the screen's pixel ratio, so its device size
+    // is what the raster engine must be able to paint.
+    const qreal dRatio = devicePixelRatioF();
+    const QSize szDevice = boundedPictureSize(
+        truncToInt(std::ceil(qBound(0.0, double(nWidth), double(kMaxPictureSide)) * dRatio)),
+        truncToInt(std::ceil(qBound(0.0, double(nHeight), double(kMaxPictureSide)) * dRatio)));
+    m_szPicture = QSize(int(szDevice.width() / dRatio), int(szDevice.height() / dRatio));
+    // Both the picture and the static layer are released before the new
+    // ones are made, so that at no time more than two are held.
+    m_imgPicture = QImage();
+    m_imgStaticLayer = QImage();
+    m_bStaticLayerValid = false;
+    m_rcThumb = QRect();
+    if (canMakePicture(szDevice) && !szDevice.isEmpty()) {
+        m_imgPicture = QImage(szDevice, QImage::Format_ARGB32_Premultiplied);
+        m_imgPicture.setDevicePixelRatio(dRatio);
+    }
+    // A picture without width is empty, not failed: its buttons keep the
+    // height asked for. One that could not be made has no rows at all.
+    if (m_imgPicture.isNull())
+        m_szPicture = szDevice.width() == 0 && canMakePicture(szDevice) ? QSize(0, m_szPicture.height()) : QSize(0, 0);
+    m_nPictureRows = m_szPicture.height();
+}
+
+bool QPlayProgressDrawer::MatchPixelRatio()
+{
+    if (m_imgPicture.isNull() || m_imgPicture.devicePixelRatio() == devicePixelRatioF())
+        return false;
+    const int nRows = m_nPictureRows;
+    MakePicture(m_szPicture.width(), m_szPicture.height());
+    // The child buttons keep the rows they were laid out for.
+    m_nPictureRows = nRows;
+    return true;
+}
+
+// A drawing pass makes the markers after the optional buttons. Markers
+// that stand as made are kept instead, so a new button goes below and
+// before them, where it would be had they been made after it; where Qt
+// cannot chain it there, the markers are made anew.
+void QPlayProgressDrawer::PutBelowTagBtn(QPushButton* btn)
+{
+    if (m_vecTagBtnOrder.empty() || m_mapTagBtn.size() != m_vecTagBtnOrder.size()
+        || !StandsAsMade(m_vecTagBtnOrder, btn))
+        return;
+    QPushButton* pFirst = m_vecTagBtnOrder.front();
+    QWidget* pBefore = pFirst->previousInFocusChain();
+    if (pBefore == btn || pBefore->focusPolicy() == Qt::NoFocus)
+        return;
+    btn->stackUnder(pFirst);
+    QWidget::setTabOrder(pBefore, btn);
+}
+
 // The click is left to the host, which reaches the button through
 // GetVideoTypeBtn; the timeline itself has no reaction to it.
 void QPlayProgressDrawer::DrawVideoTypeBtn(QRect& rc)
 {
     delete m_pVideoTypeBtn;
     m_pVideoTypeBtn = new QPushButton(this);
+    PutBelowTagBtn(m_pVideoTypeBtn);
     // The inclusive rectangle is one row taller than the band it covers.
     m_pVideoTypeBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pVideoTypeBtn->show();
@@ -351,143 +360,98 @@ void QPlayProgressDrawer::DrawChannelInfoBtn(QRect& rc, QString strText)
 {
     delete m_pChannelInfoBtn;
     m_pChannelInfoBtn = new QPushButton(strText, this);
+    PutBelowTagBtn(m_pChannelInfoBtn);
     m_pChannelInfoBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pChannelInfoBtn->show();
 }
 
-void QPlayProgressDrawer::DrawWallPaper()
+void QPlayProgressDrawer::DrawWallPaper(QPainter& painter)
 {
-    // A pixmap cannot be filled while a painter is bound to it, so the
-    // painter lets go first and is bound again below.
-    if (m_pPainter && m_pPainter->isActive())
-        m_pPainter->end();
-    m_pixmap.fill(Qt::transparent);
-    // A picture too large to allocate has a size but nothing to paint on.
-    if (!m_pPainter || !m_pOwner || m_pixmap.isNull() || !m_pixmap.paintEngine())
-        return;
-    m_pPainter->begin(&m_pixmap);
-
     QFont fntScale = font();
     fntScale.setPointSize(9);
     fntScale.setBold(false);
-    m_pPainter->setFont(fntScale);
+    painter.setFont(fntScale);
 
-    const int nWidth = m_pixmap.width();
-    const int nHeight = m_pixmap.height();
+    const int nWidth = m_szPicture.width();
+    const int nHeight = m_szPicture.height();
     const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
     const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
 
     const QColor clrProgress = m_pOwner->GetProgressBarBackColor();
-    m_pPainter->setPen(clrProgress);
-    m_pPainter->setBrush(QBrush(clrProgress, Qt::SolidPattern));
+    painter.setPen(clrProgress);
+    painter.setBrush(QBrush(clrProgress, Qt::SolidPattern));
     if (bTopBand)
-        m_pPainter->drawRect(0, nTitleHeight, nWidth, nHeight);
+        painter.drawRect(0, nTitleHeight, nWidth, nHeight);
     else
-        m_pPainter->drawRect(0, 0, nWidth, nHeight - nTitleHeight);
+        painter.drawRect(0, 0, nWidth, nHeight - nTitleHeight);
 
     const QColor clrScale = m_pOwner->GetScaleBarBackColor();
-    m_pPainter->setPen(clrScale);
-    m_pPainter->setBrush(QBrush(clrScale, Qt::SolidPattern));
+    painter.setPen(clrScale);
+    painter.setBrush(QBrush(clrScale, Qt::SolidPattern));
     if (bTopBand)
-        m_pPainter->drawRect(0, 0, nWidth, nTitleHeight);
+        painter.drawRect(0, 0, nWidth, nTitleHeight);
     else
-        m_pPainter->drawRect(0, nHeight - nTitleHeight, nWidth, nTitleHeight);
+        painter.drawRect(0, nHeight - nTitleHeight, nWidth, nTitleHeight);
 }
 
-void QPlayProgressDrawer::DrawScale()
+void QPlayProgressDrawer::DrawScale(QPainter& painter, const TimeMap& map)
 {
-    if (!m_pOwner || !m_pPainter || !m_pPainter->isActive())
+    if (m_pOwner->GetTitlePos() == TITLE_NONE || !map.isValid())
         return;
-    if (m_pOwner->GetTitlePos() == TITLE_NONE)
-        return;
-    const int nWidth = m_pixmap.width();
-    if (!canMap(m_nTimeStart, m_nTimeStop, nWidth))
-        return;
-
-    const int nHeight = m_pixmap.height();
+    const int nWidth = map.width();
+    const int nHeight = m_szPicture.height();
     const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
     const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
     const Rows hourRows = hourLineRows(bTopBand, nTitleHeight, nHeight);
 
+    painter.setPen(kScaleColor);
     for (int i = 0; i <= kDaySeconds; i += kScaleStep) {
-        const int x = scaleColumn(i, m_nTimeBenchmark, m_nTimeStart, m_nTimeStop, nWidth);
-        const bool bInside = x >= 0 && x <= nWidth;
+        const int x = map.scaleColumn(i);
+        if (x < 0 || x > nWidth)
+            continue;
         if (i % 3600 == 0) {
-            m_pPainter->setPen(kScaleColor);
-            if (bInside) {
-                m_pPainter->drawLine(x, hourRows.nTop, x, hourRows.nBottom);
-                QString strScale = hourLabel(i, m_nTimeOffset);
-                int nFontW = 0;
-                int nFontH = 0;
-                GetScaleFontHW(strScale, nFontW, nFontH);
-                const int nLeft = labelLeft(x, nFontW, nWidth);
-                const int nTop = bTopBand ? 0 : nHeight - nTitleHeight;
-                const QRect fontRect(QPoint(nLeft, nTop), QPoint(nLeft + nFontW, nTop + nFontH));
-                m_pPainter->drawText(QRectF(fontRect), strScale, QTextOption());
-            }
+            painter.drawLine(x, hourRows.nTop, x, hourRows.nBottom);
+            QString strScale = map.hourLabel(i);
+            int nFontW = 0;
+            int nFontH = 0;
+            GetScaleFontHW(painter, strScale, nFontW, nFontH);
+            const int nLeft = labelLeft(x, nFontW, nWidth);
+            const int nTop = bTopBand ? 0 : nHeight - nTitleHeight;
+            const QRect fontRect(QPoint(nLeft, nTop), QPoint(nLeft + nFontW, nTop + nFontH));
+            painter.drawText(QRectF(fontRect), strScale, QTextOption());
         }
-        if (bInside) {
-            const Rows tick = tickRows(i, bTopBand, nTitleHeight, nHeight);
-            m_pPainter->drawLine(x, tick.nTop, x, tick.nBottom);
-        }
+        const Rows tick = tickRows(i, bTopBand, nTitleHeight, nHeight);
+        painter.drawLine(x, tick.nTop, x, tick.nBottom);
     }
 }
 
-void QPlayProgressDrawer::GetScaleFontHW(QString& strScale, int& nFontW, int& nFontH)
+void QPlayProgressDrawer::GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH)
 {
-    const QFontMetrics fntMetrics = m_pPainter->fontMetrics();
+    const QFontMetrics fntMetrics = painter.fontMetrics();
     nFontW = fntMetrics.horizontalAdvance(strScale) + 1;
     nFontH = fntMetrics.height() + 1;
 }
 
-void QPlayProgressDrawer::DrawColorBlocks()
+// The sections are the last thing the static layer shows. The per-column
+// pass writes the layer's pixels itself, so the painter lets go first.
+void QPlayProgressDrawer::DrawColorBlocks(QPainter& painter, const TimeMap& map)
 {
-    if (!m_pPainter || !m_pPainter->isActive() || !m_pOwner)
-        return;
-    const int nHeight = m_pixmap.height();
+    const int nHeight = m_szPicture.height();
     const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
     const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
     const int nTop = bTopBand ? nTitleHeight : 0;
     const int nBottom = bTopBand ? nHeight : nHeight - nTitleHeight;
-    const std::map<int, QPixmap>& mapAlarmColor = m_pOwner->GetAlarmColorMap();
 
     // A painter call per section is too slow for a day of second-long
     // sections; one-pixel images come down to one colour per column. A band
     // whose bottom lies above its top is left to the stretches.
     std::map<int, QRgb> mapColor;
-    if (nTop <= nBottom && solidColors(mapAlarmColor, mapColor)
-        && DrawSolidColorBlocks(mapColor, nTop, nBottom))
+    if (nTop <= nBottom && solidColors(m_pOwner->GetAlarmColorMap(), mapColor)) {
+        painter.end();
+        DrawSolidColorBlocks(mapColor, map, nTop, nBottom);
         return;
-    DrawStretchedColorBlocks(mapAlarmColor, nTop, nBottom);
-}
-
-void QPlayProgressDrawer::DrawTagBtn()
-{
-    if (!m_pOwner)
-        return;
-    const std::vector<unsigned int>& vecTagTime = m_pOwner->GetTagTimeVec();
-    if (vecTagTime.empty())
-        return;
-
-    for (unsigned int nTime : vecTagTime) {
-        QPushButton* btn = new QPushButton(this);
-        auto mapItor = m_mapTagBtn.find(nTime);
-        if (mapItor != m_mapTagBtn.end()) {
-            delete mapItor->second;
-            mapItor->second = btn;
-        } else {
-            m_mapTagBtn.emplace(nTime, btn);
-        }
-        // Hidden explicitly: a child never hidden would appear as soon as
-        // the host shows the timeline.
-        QRect rc;
-        if (GetTagBtnRect(nTime, rc)) {
-            btn->setGeometry(rc);
-            btn->show();
-        } else {
-            btn->hide();
-        }
     }
+    DrawStretchedColorBlocks(painter, map, nTop, nBottom);
 }
 
 void QPlayProgressDrawer::ZoomAbout(int steps, int x)
@@ -496,7 +460,7 @@ void QPlayProgressDrawer::ZoomAbout(int steps, int x)
         return;
     ZoomWindow zoom{m_nZoomLevel, m_nTimeBenchmark, m_nTimeStart, m_nTimeStop};
     const double dColumn = double(x) - m_pOwner->GetProgressBarLeft();
-    if (!zoomAbout(zoom, steps, dColumn, m_pixmap.width(), m_nZoomMin, m_nZoomMax))
+    if (!GetTimeMap().zoomAbout(m_nZoomLevel, steps, dColumn, m_nZoomMin, m_nZoomMax, zoom))
         return;
     m_nZoomLevel = zoom.nLevel;
     m_nTimeBenchmark = zoom.nBenchmark;
@@ -504,145 +468,197 @@ void QPlayProgressDrawer::ZoomAbout(int steps, int x)
     m_nTimeStop = zoom.nStop;
 }
 
-void QPlayProgressDrawer::DrawPicture()
+TimeMap QPlayProgressDrawer::GetTimeMap() const
 {
-    DrawWallPaper();
-    DrawScale();
-    DrawColorBlocks();
+    return TimeMap(m_nTimeOffset, m_nTimeStart, m_nTimeStop, m_nTimeBenchmark,
+                   m_imgPicture.isNull() ? 0 : m_szPicture.width());
 }
 
-// False when the band's image cannot be had; the stretches then draw.
-bool QPlayProgressDrawer::DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, int nTop, int nBottom)
+void QPlayProgressDrawer::GetTagPosOnMap(const TimeMap& map, int time, QPoint& pt)
 {
-    const int nWidth = m_pixmap.width();
+    if (time < 0 || !m_pOwner)
+        return;
+    int nColumn = 0;
+    if (!map.columnOfTime(time, nColumn))
+        return;
+    pt.setX(clampToInt(qint64(m_pOwner->GetProgressBarLeft()) + nColumn));
+    pt.setY(m_pOwner->GetTitlePos() == TITLE_TOP ? m_pOwner->GetTitleHeight() : 0);
+}
+
+void QPlayProgressDrawer::DrawThumbOnPicture()
+{
+    if (m_imgPicture.isNull())
+        return;
+    QPoint pt(0, 0);
+    GetTagPosOnMap(GetTimeMap(), int(m_nCurPlayTime), pt);
+    const int nTitleHeight = m_pOwner->GetTitleHeight();
+    const int nLeft = toCoord(qint64(pt.x()) - m_pOwner->GetProgressBarLeft());
+    const int nTop = m_pOwner->GetTitlePos() == TITLE_TOP ? toCoord(nTitleHeight) : 0;
+    const int nWidth = toCoord(m_pOwner->GetThumbWidth());
+    const int nHeight = toCoord(qint64(m_szPicture.height()) - nTitleHeight);
+    QPainter painter(&m_imgPicture);
+    // Outlined in the thumb colour but filled with the scale-bar colour, so
+    // the thumb reads as a cut in the band.
+    painter.setPen(m_pOwner->GetThumbColor());
+    painter.setBrush(QBrush(m_pOwner->GetScaleBarBackColor(), Qt::SolidPattern));
+    painter.drawRect(nLeft, nTop, nWidth, nHeight);
+    painter.end();
+    // The outline's pen reaches one pixel past the rectangle's corners; a
+    // pixel more on each side keeps fractional pixel ratios covered.
+    m_rcThumb = QRect(QPoint(nLeft, nTop), QPoint(nLeft + nWidth, nTop + nHeight)).normalized().adjusted(-1, -1, 1, 1)
+                & QRect(QPoint(0, 0), m_szPicture);
+    UpdatePictureRect(m_rcThumb);
+}
+
+void QPlayProgressDrawer::DrawStaticLayer(bool bSections)
+{
+    MatchPixelRatio();
+    m_rcThumb = QRect();
+    if (m_imgPicture.isNull())
+        return;
+    if (!m_pOwner) {
+        m_imgPicture.fill(Qt::transparent);
+        m_bStaticLayerValid = false;
+        return;
+    }
+    StaticLayerKey key = GetStaticLayerKey(bSections);
+    if (!m_bStaticLayerValid || !(m_staticKey == key)) {
+        RenderStaticLayer(GetTimeMap(), bSections);
+        m_staticKey = std::move(key);
+        m_bStaticLayerValid = !m_imgStaticLayer.isNull();
+    }
+    RestoreStaticLayer(QRect(QPoint(0, 0), m_szPicture));
+}
+
+QPlayProgressDrawer::StaticLayerKey QPlayProgressDrawer::GetStaticLayerKey(bool bSections) const
+{
+    StaticLayerKey key;
+    key.vecNumbers = {m_szPicture.width(), m_szPicture.height(), m_nTimeBenchmark, m_nTimeStart, m_nTimeStop,
+                      m_nTimeOffset, m_pOwner->GetTitlePos(), m_pOwner->GetTitleHeight(), qint64(m_nSectionRevision)};
+    key.bSections = bSections;
+    key.dPixelRatio = m_imgPicture.devicePixelRatio();
+    key.clrProgress = m_pOwner->GetProgressBarBackColor();
+    key.clrScale = m_pOwner->GetScaleBarBackColor();
+    key.fntScale = font();
+    if (bSections) {
+        const std::map<int, QPixmap>& mapAlarmColor = m_pOwner->GetAlarmColorMap();
+        key.vecImages.reserve(mapAlarmColor.size());
+        for (const auto& entry : mapAlarmColor)
+            key.vecImages.emplace_back(entry.first, entry.second.cacheKey());
+    }
+    return key;
+}
+
+void QPlayProgressDrawer::RenderStaticLayer(const TimeMap& map, bool bSections)
+{
+    if (m_imgStaticLayer.size() != m_imgPicture.size()) {
+        m_imgStaticLayer = QImage();
+        m_imgStaticLayer = QImage(m_imgPicture.size(), QImage::Format_ARGB32_Premultiplied);
+        m_imgStaticLayer.setDevicePixelRatio(m_imgPicture.devicePixelRatio());
+    }
+    if (m_imgStaticLayer.isNull())
+        return;
+    m_imgStaticLayer.fill(Qt::transparent);
+    QPainter painter(&m_imgStaticLayer);
+    DrawWallPaper(painter);
+    DrawScale(painter, map);
+    if (bSections)
+        DrawColorBlocks(painter, map);
+}
+
+void QPlayProgressDrawer::DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop,
+                                               int nBottom)
+{
+    const int nWidth = qMin(map.width(), m_szPicture.width());
     const int nFirstRow = qMax(nTop, 0);
-    const int nLastRow = qMin(nBottom, m_pixmap.height() - 1);
+    const int nLastRow = qMin(nBottom, m_szPicture.height() - 1);
     if (nWidth <= 0 || nFirstRow > nLastRow)
-        return true;
-    QImage imgBand(nWidth, nLastRow - nFirstRow + 1, QImage::Format_ARGB32_Premultiplied);
-    if (imgBand.isNull())
-        return false;
-    const QVector<QRgb> vecColumn = SectionColumns::columnColors(m_vecColorBlock, mapColor, m_nTimeOffset,
-                                                                 m_nTimeStart, m_nTimeStop, nWidth);
-    const size_t nRowBytes = size_t(nWidth) * sizeof(QRgb);
-    for (int y = 0; y < imgBand.height(); ++y)
-        std::memcpy(imgBand.scanLine(y), vecColumn.constData(), nRowBytes);
-    // Columns no section covers are transparent and keep the wallpaper.
-    m_pPainter->drawImage(QPoint(0, nFirstRow), imgBand);
-    return true;
+        return;
+    const QVector<QRgb> vecColumn = SectionColumns::columnColors(m_vecColorBlock, mapColor, map);
+    // The device pixels a stretch covers: those from the rounded device
+    // position of its left edge to that of its right one.
+    const qreal dRatio = m_imgStaticLayer.devicePixelRatio();
+    auto deviceEdge = [dRatio](int nLogical) { return int(std::floor(nLogical * dRatio + 0.5)); };
+    const int nDeviceWidth = m_imgStaticLayer.width();
+    QVector<QRgb> vecDevice(nDeviceWidth, SectionColumns::kNoSection);
+    for (int x = 0; x < nWidth; ++x) {
+        const int nEnd = qMin(deviceEdge(x + 1), nDeviceWidth);
+        for (int nDevice = deviceEdge(x); nDevice < nEnd; ++nDevice)
+            vecDevice[nDevice] = vecColumn.at(x);
+    }
+    const QRgb* pDevice = vecDevice.constData();
+    const int nDeviceLast = qMin(deviceEdge(nLastRow + 1), m_imgStaticLayer.height()) - 1;
+    // Columns no section covers keep the wallpaper; the colours are opaque.
+    for (int y = deviceEdge(nFirstRow); y <= nDeviceLast; ++y) {
+        QRgb* pLine = reinterpret_cast<QRgb*>(m_imgStaticLayer.scanLine(y));
+        for (int x = 0; x < nDeviceWidth; ++x) {
+            if (pDevice[x] != SectionColumns::kNoSection)
+                pLine[x] = pDevice[x];
+        }
+    }
 }
 
-void QPlayProgressDrawer::DrawStretchedColorBlocks(const std::map<int, QPixmap>& mapAlarmColor, int nTop,
-                                                   int nBottom)
+void QPlayProgressDrawer::DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, int nTop, int nBottom)
 {
-    const int nWidth = m_pixmap.width();
+    // A one-bit image is stretched in the pen's colour: the one the scale
+    // leaves, or the title band's where there is no scale.
+    painter.setPen(m_pOwner->GetTitlePos() == TITLE_NONE || !map.isValid() ? m_pOwner->GetScaleBarBackColor()
+                                                                            : kScaleColor);
+    const std::map<int, QPixmap>& mapAlarmColor = m_pOwner->GetAlarmColorMap();
     for (const ColorBlock& block : qAsConst(m_vecColorBlock)) {
-        const SectionSpans spans = sectionSpans(block.nStart, block.nEnd, m_nTimeOffset,
-                                                m_nTimeStart, m_nTimeStop, nWidth);
+        const SectionSpans spans = map.sectionSpans(block.nStart, block.nEnd);
         if (spans.nCount == 0)
             continue;
         // A type without an image hides only its own sections.
         const auto mapItor = mapAlarmColor.find(block.nVideoType);
         if (mapItor == mapAlarmColor.end())
             continue;
-        const QPixmap pixMap = mapItor->second;
+        const QPixmap& pixMap = mapItor->second;
         for (int n = 0; n < spans.nCount; ++n) {
             const QRect drawRec(QPoint(spans.nLeft[n], nTop), QPoint(spans.nRight[n], nBottom));
-            m_pPainter->drawPixmap(drawRec, pixMap);
+            painter.drawPixmap(drawRec, pixMap);
         }
     }
 }
 
-bool QPlayProgressDrawer::GetTagBtnRect(unsigned int nTime, QRect& rc)
+void QPlayProgressDrawer::RestoreStaticLayer(const QRect& rcPicture)
 {
-    QPoint pt(0, 0);
-    GetTagPos(int(nTime), pt);
-    const qint64 nLeft = m_pOwner->GetProgressBarLeft();
-    if (pt.x() <= nLeft || pt.x() >= nLeft + m_pOwner->GetProgressBarWidth())
-        return false;
-    rc = boundedButtonRect(QRect(toCoord(pt.x()), toCoord(pt.y()), toCoord(m_pOwner->GetTagBtnWidth()),
-                                 toCoord(qint64(m_pixmap.height()) - m_pOwner->GetTitleHeight())),
-                           m_nPictureRows);
-    return true;
-}
-
-// Recreation leaves one marker per listed time, stacked and chained for Tab
-// in the order of each time's last listing, above and after every other
-// widget, with focus on none. Markers already so can be kept and moved.
-bool QPlayProgressDrawer::CanMoveTagBtn()
-{
-    const std::vector<unsigned int>& vecTagTime = m_pOwner->GetTagTimeVec();
-    if (vecTagTime.empty() || m_mapTagBtn.empty())
-        return false;
-    QWidget* pWindow = window();
-    QWidget* pFocus = pWindow->focusWidget();
-    if (pFocus && pFocus->parentWidget() == this && pFocus != m_pVideoTypeBtn && pFocus != m_pChannelInfoBtn)
-        return false;
-
-    std::set<unsigned int> setListed;
-    std::vector<QObject*> vecTopDown;
-    for (auto itor = vecTagTime.rbegin(); itor != vecTagTime.rend(); ++itor) {
-        if (!setListed.insert(*itor).second)
-            continue;
-        const auto mapItor = m_mapTagBtn.find(*itor);
-        if (mapItor == m_mapTagBtn.end())
-            return false;
-        vecTopDown.push_back(mapItor->second);
+    if (m_imgPicture.isNull())
+        return;
+    const QRect rcDevice = ToDeviceRect(rcPicture);
+    if (rcDevice.isEmpty())
+        return;
+    if (m_imgStaticLayer.size() != m_imgPicture.size()) {
+        m_imgPicture.fill(Qt::transparent);
+        return;
     }
-    // Markers of times no longer listed are about to go and do not count.
-    QSet<QObject*> setLeaving;
-    for (const auto& entry : m_mapTagBtn) {
-        if (!setListed.count(entry.first))
-            setLeaving.insert(entry.second);
-    }
-    return stackEndsWith(children(), vecTopDown, setLeaving)
-           && focusChainEndsWith(pWindow, vecTopDown, setLeaving);
-}
-
-void QPlayProgressDrawer::DeleteUnlistedTagBtn()
-{
-    const std::vector<unsigned int>& vecTagTime = m_pOwner->GetTagTimeVec();
-    const std::set<unsigned int> setListed(vecTagTime.begin(), vecTagTime.end());
-    for (auto mapItor = m_mapTagBtn.begin(); mapItor != m_mapTagBtn.end();) {
-        if (setListed.count(mapItor->first)) {
-            ++mapItor;
-        } else {
-            delete mapItor->second;
-            mapItor = m_mapTagBtn.erase(mapItor);
-        }
+    const size_t nBytes = size_t(rcDevice.width()) * sizeof(QRgb);
+    for (int y = rcDevice.top(); y <= rcDevice.bottom(); ++y) {
+        const QRgb* pFrom = reinterpret_cast<const QRgb*>(m_imgStaticLayer.constScanLine(y)) + rcDevice.left();
+        QRgb* pTo = reinterpret_cast<QRgb*>(m_imgPicture.scanLine(y)) + rcDevice.left();
+        std::memcpy(pTo, pFrom, nBytes);
     }
 }
 
-void QPlayProgressDrawer::MoveTagBtn()
+void QPlayProgressDrawer::UpdatePictureRect(const QRect& rcPicture)
 {
-    for (const auto& entry : m_mapTagBtn) {
-        QPushButton* btn = entry.second;
-        QRect rc;
-        if (GetTagBtnRect(entry.first, rc)) {
-            btn->setGeometry(rc);
-            btn->show();
-        } else {
-            btn->hide();
-            if (btn->geometry() != kNewChildGeometry)
-                btn->setGeometry(kNewChildGeometry);
-        }
-    }
-    ResendTagBtnHover();
+    if (rcPicture.isEmpty() || !m_pOwner)
+        return;
+    const QRect rcWidget = rcPicture.translated(toCoord(m_pOwner->GetProgressBarLeft()), 0) & rect();
+    if (!rcWidget.isEmpty())
+        update(rcWidget);
 }
 
-// Qt enters a new marker shown under the cursor and leaves the one deleted
-// there; showing a moved marker again makes it send the same.
-void QPlayProgressDrawer::ResendTagBtnHover()
+QRect QPlayProgressDrawer::ToDeviceRect(const QRect& rcPicture) const
 {
-    QWidget* pWindow = window();
-    const QWidget* pUnder = pWindow->childAt(pWindow->mapFromGlobal(QCursor::pos()));
-    for (const auto& entry : m_mapTagBtn) {
-        QPushButton* btn = entry.second;
-        if (btn->isVisible() && (btn == pUnder || btn->underMouse())) {
-            btn->hide();
-            btn->show();
-        }
-    }
+    const qreal dRatio = m_imgPicture.devicePixelRatio();
+    const QRect rcClipped = rcPicture & QRect(QPoint(0, 0), m_szPicture);
+    if (rcClipped.isEmpty())
+        return QRect();
+    const QRect rcDevice(QPoint(int(std::floor(rcClipped.left() * dRatio)), int(std::floor(rcClipped.top() * dRatio))),
+                         QPoint(int(std::ceil((rcClipped.right() + 1) * dRatio)) - 1,
+                                int(std::ceil((rcClipped.bottom() + 1) * dRatio)) - 1));
+    return rcDevice & m_imgPicture.rect();
 }
 
 } // namespace KWC

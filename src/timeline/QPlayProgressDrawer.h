@@ -10,7 +10,10 @@
 
 #include "kwc_export.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -19,6 +22,8 @@
 #include <QVector>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QPushButton;
@@ -26,6 +31,7 @@ class QPushButton;
 namespace KWC {
 
 class QPlayProgressBar;
+class TimeMap;
 
 /// One recorded section, in local seconds of the owner's day (0..86399).
 /// nStart > nEnd marks a section that runs over the end of the day.
@@ -178,6 +184,23 @@ private:
     bool m_bKeyboardFocus = false;
 
 private:
+    // What the static layer of the picture was drawn from: when none of it has
+    // changed, the layer is still what a fresh drawing would give.
+    struct StaticLayerKey
+    {
+        // Picture size, window, offset, title band and which sections there are.
+        std::vector<qint64> vecNumbers;
+        bool bSections = false;
+        qreal dPixelRatio = 1;
+        QColor clrProgress;
+        QColor clrScale;
+        QFont fntScale;
+        // Video type and cache key of every image in the colour map.
+        std::vector<std::pair<int, qint64>> vecImages;
+
+        bool operator==(const StaticLayerKey& other) const;
+    };
+
     // Display time at a widget position, the inverse of GetTagPos to within
     // a column; 0xFFFFFFFF while the window or the picture maps nothing.
     unsigned int GetTimeFromPos(QPoint& pt);
@@ -185,35 +208,57 @@ private:
     void DrawBtn();
     void DrawVideoTypeBtn(QRect& rc);
     void DrawChannelInfoBtn(QRect& rc, QString strText);
-    void DrawWallPaper();
-    void DrawScale();
-    void GetScaleFontHW(QString& strScale, int& nFontW, int& nFontH);
-    void DrawColorBlocks();
-    void DrawTagBtn();
+    void PutBelowTagBtn(QPushButton* btn);
+    void DrawWallPaper(QPainter& painter);
+    void DrawScale(QPainter& painter, const TimeMap& map);
+    void GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH);
+    void DrawColorBlocks(QPainter& painter, const TimeMap& map);
+    // Brings the markers in line with the tag list and the window; the
+    // thumb's redraw also removes those of times no longer listed.
+    void DrawTagBtn(bool bRemoveUnlisted = false);
 
     bool HitTest(QPoint& pt);
 
     // The zoom step about a widget x; the wheel handler drives it.
     void ZoomAbout(int steps, int x);
 
-    // Wallpaper, scale and sections: a drawing pass up to the markers.
-    void DrawPicture();
-    bool DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, int nTop, int nBottom);
-    void DrawStretchedColorBlocks(const std::map<int, QPixmap>& mapAlarmColor, int nTop, int nBottom);
-    // Geometry of a tag time's marker; false when the marker stays hidden.
-    bool GetTagBtnRect(unsigned int nTime, QRect& rc);
-    bool CanMoveTagBtn();
-    void DeleteUnlistedTagBtn();
-    void MoveTagBtn();
-    void ResendTagBtnHover();
+    // The map of the window as it stands, over the picture's width.
+    TimeMap GetTimeMap() const;
+    void GetTagPosOnMap(const TimeMap& map, int time, QPoint& pt);
+    // Geometry of a tag time's marker and the widget x it stands on; false
+    // when the marker stays hidden.
+    bool GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x);
+    // True when the markers, bottom up, are on top of every other widget and
+    // last in the Tab chain, and none has focus: as a fresh pass makes them.
+    // pNewest, a child just made and so on top and last, is not counted.
+    bool StandsAsMade(const std::vector<QPushButton*>& vecMarkers, QWidget* pNewest = nullptr);
+
+    // Makes the picture and its static layer for a size in widget pixels at
+    // the widget's pixel ratio; MatchPixelRatio makes them anew, at the same
+    // size, when that ratio has changed (true then).
+    void MakePicture(int nWidth, int nHeight);
+    bool MatchPixelRatio();
+    void DrawThumbOnPicture();
+    // The static layer (wallpaper, scale and, unless bSections is false,
+    // the sections) brought up to date and copied over the whole picture.
+    void DrawStaticLayer(bool bSections);
+    StaticLayerKey GetStaticLayerKey(bool bSections) const;
+    void RenderStaticLayer(const TimeMap& map, bool bSections);
+    void DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop, int nBottom);
+    void DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, int nTop, int nBottom);
+    // Puts the static layer back over rcPicture in the picture.
+    void RestoreStaticLayer(const QRect& rcPicture);
+    void UpdatePictureRect(const QRect& rcPicture);
+    // The picture's rows and columns in device pixels covering rcPicture.
+    QRect ToDeviceRect(const QRect& rcPicture) const;
 
     int m_nTimeBenchmark;
     int m_nTimeStart;
     int m_nTimeStop;
     int m_nTimeOffset;
     QVector<ColorBlock> m_vecColorBlock;
-    QPixmap m_pixmap;
-    QPainter* m_pPainter;
+    // The picture, at the pixel ratio of the widget's screen.
+    QImage m_imgPicture;
     int m_nZoomLevel;
     int m_nZoomMin;
     int m_nZoomMax;
@@ -227,6 +272,19 @@ private:
     // Rows the picture really has: one too large to be made reports its
     // requested size all the same. Child buttons are never taller.
     int m_nPictureRows = 0;
+    // The picture's size in widget pixels.
+    QSize m_szPicture;
+    // What the picture shows under the thumb, and what that was drawn from.
+    QImage m_imgStaticLayer;
+    StaticLayerKey m_staticKey;
+    bool m_bStaticLayerValid = false;
+    // The picture's area the thumb covers now; empty when none is drawn.
+    QRect m_rcThumb;
+    // Bumped by every section added, so the static layer knows its sections.
+    quint64 m_nSectionRevision = 0;
+    // The markers of the last pass bottom up, and what they were made from.
+    std::vector<QPushButton*> m_vecTagBtnOrder;
+    std::vector<qint64> m_vecTagBtnInputs;
 };
 
 } // namespace KWC

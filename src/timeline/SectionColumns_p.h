@@ -7,7 +7,7 @@
 // Internal; not installed.
 #pragma once
 
-#include "TimelineMath_p.h"
+#include "TimeMap_p.h"
 
 #include <timeline/QPlayProgressDrawer.h>
 
@@ -54,13 +54,13 @@ private:
     std::vector<int> m_vecNext;
 };
 
-// The colour each column of a picture `width` wide shows once the sections
-// are painted in order over the window [start, stop]: kNoSection where none
-// covers it. A section whose type has no colour is left out, as one whose
-// type has no image is.
+// The colour each column of the map's picture shows once the sections are
+// painted in order: kNoSection where none covers it. A section whose type
+// has no colour is left out, as one whose type has no image is.
 inline QVector<QRgb> columnColors(const QVector<ColorBlock>& blocks, const std::map<int, QRgb>& colors,
-                                  int offset, int start, int stop, int width)
+                                  const TimeMap& map)
 {
+    const int width = map.width();
     QVector<QRgb> columns(qMax(width, 0), kNoSection);
     if (width <= 0)
         return columns;
@@ -69,8 +69,7 @@ inline QVector<QRgb> columnColors(const QVector<ColorBlock>& blocks, const std::
     int nLeft = width;
     for (int i = blocks.size() - 1; i >= 0 && nLeft > 0; --i) {
         const ColorBlock& block = blocks.at(i);
-        const TimelineMath::SectionSpans spans =
-            TimelineMath::sectionSpans(block.nStart, block.nEnd, offset, start, stop, width);
+        const SectionSpans spans = map.sectionSpans(block.nStart, block.nEnd);
         if (spans.nCount == 0)
             continue;
         const auto colorItor = colors.find(block.nVideoType);

@@ -12,10 +12,12 @@
 #include <QSignalSpy>
 
 #include <limits>
+#include <memory>
 
 using KWC::QPlayProgressBar;
 using KWC::QPlayProgressDrawer;
 using KwcMonkey::Driver;
+using KwcMonkey::Host;
 using KwcMonkey::Run;
 
 namespace {
@@ -106,6 +108,7 @@ class tst_MonkeyTimeline : public QObject
 
 private slots:
     void shouldKeepItsWindowInsideTheDayUnderRandomInput();
+    void shouldOutliveAHostWindowDeletedBeforeTheBar();
 };
 
 void tst_MonkeyTimeline::shouldKeepItsWindowInsideTheDayUnderRandomInput()
@@ -284,6 +287,89 @@ void tst_MonkeyTimeline::shouldKeepItsWindowInsideTheDayUnderRandomInput()
     // The invariant was put to the test, not only carried along.
     QVERIFY2(nZooms > 100, qPrintable(QStringLiteral("only %1 zoom steps").arg(nZooms)));
     QVERIFY2(nSeeks > 10, qPrintable(QStringLiteral("only %1 seeks").arg(nSeeks)));
+}
+
+// A host that puts the drawing widget into a window of its own and deletes
+// that window, with the drawing widget in it, while the bar lives on; then
+// drops the bar and builds the next timeline. The bar must notice its drawing
+// widget is gone (the sanitizer build catches any use of it).
+void tst_MonkeyTimeline::shouldOutliveAHostWindowDeletedBeforeTheBar()
+{
+    Driver driver(0x4b570102);
+    // The same 0 x 0 window fault as in the run above.
+    driver.setSmallestSize(QSize(1, 1));
+    Host host;
+    WheelListener listener;
+    std::unique_ptr<QPlayProgressBar> pBar;
+    QPointer<QWidget> pHolder;
+    int nWindowsDeleted = 0;
+    int nBarsOutliving = 0;
+
+    auto build = [&] {
+        pBar.reset(new QPlayProgressBar);
+        QPlayProgressDrawer* pDrawer = pBar->GetPlayProgressDrawer();
+        pDrawer->SetOwner(pBar.get());
+        pBar->SetTitlePos(KWC::TITLE_BOTTOM);
+        pBar->SetTitleHeight(18);
+        pBar->SetPixMapRect(380, 60);
+        pBar->SetProgressBarPos(10, 380);
+        pBar->SetThumbWidth(6);
+        pBar->SetTagBtnWidth(4);
+        pBar->SetDate(2021, 3, 2);
+        pHolder = new QWidget(&host.window);
+        pHolder->resize(400, 80);
+        pDrawer->setParent(pHolder);
+        pDrawer->resize(400, 60);
+        pHolder->show();
+        pDrawer->show();
+        pBar->PaintDrawer();
+    };
+    build();
+
+    Run run{driver, &host.window, {}, {}};
+    auto& calls = run.calls;
+    calls.push_back([&] {
+        if (!pHolder)
+            return;
+        delete pHolder.data();
+        ++nWindowsDeleted;
+    });
+    calls.push_back([&] {
+        if (!pHolder)
+            ++nBarsOutliving;
+        build();
+    });
+    calls.push_back([&] { pBar->PaintDrawer(); });
+    calls.push_back([&] { pBar->CloseVideo(); });
+    calls.push_back([&] { pBar->IfPlayVideo(); });
+    calls.push_back([&] { pBar->SetPlayProgressListener(driver.boolean() ? &listener : nullptr); });
+    calls.push_back([&] {
+        std::vector<unsigned int>& vecTags = pBar->GetTagTimeVec();
+        if (vecTags.size() > 50)
+            vecTags.clear();
+        vecTags.push_back(unsigned(driver.between(0, kDay - 1)));
+    });
+    calls.push_back([&] { pBar->SetVideoTypeBtnState(driver.boolean()); });
+    calls.push_back([&] { pBar->SetChannelInfoState(driver.boolean()); });
+    calls.push_back([&] {
+        if (QPlayProgressDrawer* pDrawer = pBar->GetPlayProgressDrawer()) {
+            pDrawer->SetCurPlayTime(unsigned(driver.between(0, kDay - 1)));
+            pDrawer->DrawThumb();
+        }
+    });
+
+    run.invariant = [&]() -> QString {
+        if (!pHolder && pBar->GetPlayProgressDrawer())
+            return QStringLiteral("the bar still hands out a drawing widget its window deleted");
+        return QString();
+    };
+
+    const QString strFault = run.exec(4000);
+    QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
+    pBar.reset();
+    QVERIFY2(nWindowsDeleted > 20 && nBarsOutliving > 20,
+             qPrintable(QStringLiteral("%1 windows deleted, %2 bars outlived theirs")
+                            .arg(nWindowsDeleted).arg(nBarsOutliving)));
 }
 
 KWC_TEST_MAIN(tst_MonkeyTimeline)

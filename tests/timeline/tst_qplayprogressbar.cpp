@@ -43,6 +43,7 @@ private slots:
     void shouldDrawOnlyOnceTheDrawerHasAnOwner();
     void shouldUseThumbColourChangedThroughItsReference();
     void shouldCloseTheVideo();
+    void shouldOutliveAHostWindowThatDeletedItsDrawer();
 };
 
 namespace {
@@ -319,6 +320,34 @@ void tst_QPlayProgressBar::shouldCloseTheVideo()
     QCOMPARE(drawer->GetCurPlayTime(), 0u);
     QVERIFY(!drawer->GetVideoTypeBtn());
     QVERIFY(drawer->findChildren<QPushButton*>().isEmpty());
+}
+
+// A window deletes its children, the drawing widget among them; the bar
+// that outlives it must not touch (or delete) that widget again.
+void tst_QPlayProgressBar::shouldOutliveAHostWindowThatDeletedItsDrawer()
+{
+    WheelListener listener;
+    QPointer<QPlayProgressDrawer> drawer;
+    {
+        QPlayProgressBar bar;
+        configure(bar);
+        bar.SetVideoTypeBtnState(true);
+        bar.GetTagTimeVec().push_back(3600);
+        QWidget* window = new QWidget;
+        drawer = bar.GetPlayProgressDrawer();
+        drawer->setParent(window);
+        window->show();
+        bar.PaintDrawer();
+        delete window;
+        QVERIFY(drawer.isNull());
+
+        QVERIFY(!bar.GetPlayProgressDrawer());
+        QCOMPARE(bar.SetPlayProgressListener(&listener), 0);
+        bar.PaintDrawer();
+        QVERIFY(!bar.IfPlayVideo());
+        bar.CloseVideo();
+    }
+    QVERIFY(listener.calls.isEmpty());
 }
 
 KWC_TEST_MAIN(tst_QPlayProgressBar)

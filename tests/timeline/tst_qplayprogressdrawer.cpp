@@ -1,3 +1,5 @@
+#include "TimelineFixture.h"
+
 #include <KwcTest.h>
 #include <Pixels.h>
 #include <SkinImages.h>
@@ -5,6 +7,7 @@
 #include <timeline/QPlayProgressBar.h>
 #include <timeline/QPlayProgressDrawer.h>
 #include <timeline/SectionColumns_p.h>
+#include <timeline/TimeMap_p.h>
 #include <timeline/TimelineMath_p.h>
 
 #include <QBitmap>
@@ -18,70 +21,15 @@
 #include <limits>
 
 using namespace KWC;
+using namespace KwcTimelineTest;
 
 Q_DECLARE_METATYPE(KWC::TITLEPOS)
 Q_DECLARE_METATYPE(KWC::ColorBlock)
 
 namespace {
 
-const QColor kProgressBack(20, 30, 40);
-const QColor kScaleBack(200, 210, 220);
-const QColor kScalePen(57, 67, 82);
-const QColor kThumb(255, 0, 0);
 const QColor kSection(0, 160, 0);
 const QColor kOtherSection(0, 0, 200);
-
-// A bar with its drawer linked, colours set and a picture size; the drawer
-// widget is exactly as wide as progress-bar left + picture.
-class Timeline
-{
-public:
-    explicit Timeline(TITLEPOS pos = TITLE_BOTTOM, int titleHeight = 18, int width = 960,
-                      int height = 60, int left = 0)
-    {
-        drawer = bar.GetPlayProgressDrawer();
-        drawer->SetOwner(&bar);
-        bar.SetTitlePos(pos);
-        bar.SetTitleHeight(titleHeight);
-        bar.SetPixMapRect(width, height);
-        bar.SetProgressBarPos(left, width);
-        bar.SetProgressBarBackColor(kProgressBack);
-        bar.SetScaleBarBackColor(kScaleBack);
-        bar.SetThumbColor(kThumb);
-        bar.SetDate(2021, 3, 2);
-        drawer->resize(left + width, height);
-    }
-
-    void addImage(int videoType, const QColor& color)
-    {
-        bar.GetAlarmColorMap()[videoType] = QPixmap::fromImage(KwcTest::solidImage(QSize(1, 1), color));
-    }
-
-    // Adds a section of 2021-03-02 given by local clock times.
-    int addLocal(int videoType, const QTime& begin, const QTime& end)
-    {
-        const QDate day(2021, 3, 2);
-        return drawer->AddTimeSectionColor(videoType, uint(QDateTime(day, begin).toSecsSinceEpoch()),
-                                           uint(QDateTime(day, end).toSecsSinceEpoch()));
-    }
-
-    // The picture as the widget shows it.
-    QImage picture()
-    {
-        int nWidth = 0;
-        int nHeight = 0;
-        bar.GetPixMapRect(nWidth, nHeight);
-        return KwcTest::grabImage(drawer).copy(bar.GetProgressBarLeft(), 0, nWidth, nHeight);
-    }
-
-    QList<QPushButton*> buttons() const
-    {
-        return drawer->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-    }
-
-    QPlayProgressBar bar;
-    QPlayProgressDrawer* drawer = nullptr;
-};
 
 uint utc(int year, int month, int day, int hour, int minute, int second = 0)
 {
@@ -91,13 +39,6 @@ uint utc(int year, int month, int day, int hour, int minute, int second = 0)
 uint local(int year, int month, int day, int hour, int minute, int second = 0)
 {
     return uint(QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toSecsSinceEpoch());
-}
-
-void sendWheel(QWidget* widget, const QPoint& pos, int delta)
-{
-    QWheelEvent event(QPointF(pos), QPointF(widget->mapToGlobal(pos)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
 }
 
 // The font the scale labels are drawn in, as a painter on a pixmap sees it.
@@ -206,14 +147,7 @@ private slots:
     void shouldPlaceTagPosAtTopOfProgressArea();
     void shouldLeaveThePointWhenNothingMaps_data();
     void shouldLeaveThePointWhenNothingMaps();
-    void shouldMapPositionToTime_data();
-    void shouldMapPositionToTime();
-    void shouldSeekToTheTimeUnderADoubleClick_data();
-    void shouldSeekToTheTimeUnderADoubleClick();
 
-    void shouldZoomAboutAColumn_data();
-    void shouldZoomAboutAColumn();
-    void shouldReachTheNarrowestLevelInNinetyFiveSteps();
     void shouldZoomAboutTheCursorOfAWheel();
     void shouldNotZoomWithoutAPicture();
 
@@ -229,8 +163,6 @@ private slots:
     void shouldSkipOnlySectionsWithoutImage();
     void shouldStretchTheSectionImage();
     void shouldBlendATranslucentSectionImage();
-    void shouldTakeEachColumnFromTheLastSectionCoveringIt_data();
-    void shouldTakeEachColumnFromTheLastSectionCoveringIt();
     void shouldDrawOnePixelImagesAsTheirStretchesDo_data();
     void shouldDrawOnePixelImagesAsTheirStretchesDo();
     void shouldDrawAOneBitImageAsItsStretchDoes();
@@ -239,9 +171,13 @@ private slots:
     void shouldShowTagMarkersInsideTheRange_data();
     void shouldShowTagMarkersInsideTheRange();
     void shouldMakeOneMarkerPerTagTime();
+    void shouldMakeOneMarkerPerColumn_data();
+    void shouldMakeOneMarkerPerColumn();
+    void shouldDrawAHundredThousandTagTimes();
     void shouldRecreateMarkersWhenTheThumbMoves();
     void shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw_data();
     void shouldLeaveMarkersAsRecreationDoesAfterAThumbRedraw();
+    void shouldLeaveMarkersAsRecreationDoesAfterADrawingPass();
     void shouldReplaceTheOptionalButtons_data();
     void shouldReplaceTheOptionalButtons();
     void shouldClearButtonsButKeepSections();
@@ -249,6 +185,8 @@ private slots:
     void shouldSurviveAnEmptyWindowAndNoPicture();
     void shouldStayDefinedWithExtremeSettings_data();
     void shouldStayDefinedWithExtremeSettings();
+    void shouldBoundThePictureToWhatQtPaints_data();
+    void shouldBoundThePictureToWhatQtPaints();
     void shouldKeepAnEmbeddedTimelineOnEscape();
     void shouldDeleteItsButtons();
 };
@@ -461,142 +399,6 @@ void tst_QPlayProgressDrawer::shouldLeaveThePointWhenNothingMaps()
     QPoint pt(33, 44);
     timeline.drawer->GetTagPos(time, pt);
     QCOMPARE(pt, QPoint(33, 44));
-}
-
-void tst_QPlayProgressDrawer::shouldMapPositionToTime_data()
-{
-    QTest::addColumn<double>("column");  // widget x minus progress-bar left
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("stop");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<uint>("time");
-
-    QTest::newRow("noon") << 480.0 << 0 << 0 << 86400 << 960 << 43200u;
-    QTest::newRow("left edge") << 0.0 << 0 << 0 << 86400 << 960 << 0u;
-    QTest::newRow("left of the picture wraps") << -1.0 << 0 << 0 << 86400 << 960 << 86311u;
-    QTest::newRow("right edge wraps") << 960.0 << 0 << 0 << 86400 << 960 << 0u;
-    QTest::newRow("offset") << 0.0 << 3600 << 0 << 86400 << 960 << 3600u;
-    QTest::newRow("zoomed") << 480.0 << 0 << 450 << 85950 << 960 << 43200u;
-    QTest::newRow("empty window") << 480.0 << 0 << 500 << 500 << 960 << 0xFFFFFFFFu;
-    QTest::newRow("no picture") << 480.0 << 0 << 0 << 86400 << 0 << 0xFFFFFFFFu;
-}
-
-void tst_QPlayProgressDrawer::shouldMapPositionToTime()
-{
-    QFETCH(double, column);
-    QFETCH(int, offset);
-    QFETCH(int, start);
-    QFETCH(int, stop);
-    QFETCH(int, width);
-    QFETCH(uint, time);
-    QCOMPARE(TimelineMath::timeOfColumn(column, offset, start, stop, width), time);
-}
-
-void tst_QPlayProgressDrawer::shouldSeekToTheTimeUnderADoubleClick_data()
-{
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("x");      // widget x, progress-bar left 10
-    QTest::addColumn<uint>("time");
-
-    QTest::newRow("noon") << 0 << 490 << 43200u;
-    QTest::newRow("picture start") << 0 << 10 << 0u;
-    QTest::newRow("offset") << 3600 << 10 << 3600u;
-    QTest::newRow("offset, noon") << 3600 << 450 << 43200u;
-}
-
-void tst_QPlayProgressDrawer::shouldSeekToTheTimeUnderADoubleClick()
-{
-    QFETCH(int, offset);
-    QFETCH(int, x);
-    QFETCH(uint, time);
-    Timeline timeline(TITLE_BOTTOM, 18, 960, 60, 10);
-    timeline.drawer->SetPlayProgressTimeOffset(offset);
-    timeline.drawer->BeginToDraw();
-    QTest::mouseDClick(timeline.drawer, Qt::LeftButton, Qt::NoModifier, QPoint(x, 20));
-    QCOMPARE(timeline.drawer->GetCurPlayTime(), time);
-    // The two mappings are inverses at whole columns.
-    QPoint pt;
-    timeline.drawer->GetTagPos(int(time), pt);
-    QCOMPARE(pt.x(), x);
-}
-
-void tst_QPlayProgressDrawer::shouldZoomAboutAColumn_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("stop");
-    QTest::addColumn<int>("steps");    // positive zooms in
-    QTest::addColumn<int>("column");   // picture column under the cursor
-    QTest::addColumn<int>("width");    // picture width
-    QTest::addColumn<bool>("changed");
-    QTest::addColumn<int>("newLevel");
-    QTest::addColumn<int>("newBenchmark");
-    QTest::addColumn<int>("newStart");
-    QTest::addColumn<int>("newStop");
-
-    QTest::newRow("in about the middle") << 96 << 0 << 86400 << 1 << 480 << 960
-                                         << true << 95 << 43200 << 450 << 85950;
-    QTest::newRow("in at the left edge") << 96 << 0 << 86400 << 1 << 0 << 960
-                                         << true << 95 << 0 << 0 << 85500;
-    QTest::newRow("out at the widest level") << 96 << 0 << 86400 << -1 << 480 << 960
-                                             << true << 96 << 43200 << 0 << 86400;
-    QTest::newRow("in at the narrowest level") << 1 << 43000 << 43900 << 1 << 480 << 960
-                                               << true << 1 << 43450 << 43000 << 43900;
-    QTest::newRow("far in stops at level 1") << 96 << 0 << 86400 << 500 << 480 << 960
-                                             << true << 1 << 43200 << 42750 << 43650;
-    QTest::newRow("no step re-anchors") << 96 << 0 << 86400 << 0 << 240 << 960
-                                        << true << 96 << 21600 << 0 << 86400;
-    QTest::newRow("two out") << 10 << 40000 << 49000 << -2 << 480 << 960
-                             << true << 12 << 44500 << 39100 << 49900;
-    QTest::newRow("pushed back from the start") << 10 << 1000 << 10000 << -50 << 48 << 960
-                                                << true << 60 << 27000 << 0 << 54000;
-    QTest::newRow("pushed back from the end") << 10 << 76400 << 85400 << -50 << 912 << 960
-                                              << true << 60 << 59400 << 32400 << 86400;
-    // The last column is the end of the window: at the day's end it stays
-    // there instead of wrapping to midnight.
-    QTest::newRow("in at the right edge") << 96 << 0 << 86400 << 1 << 960 << 960
-                                          << true << 95 << 86400 << 900 << 86400;
-    QTest::newRow("in at the right edge of a late window") << 2 << 84600 << 86400 << 1 << 960 << 960
-                                                           << true << 1 << 86400 << 85500 << 86400;
-    QTest::newRow("empty window") << 50 << 1000 << 1000 << 1 << 480 << 960
-                                  << false << 50 << 43200 << 1000 << 1000;
-    QTest::newRow("no picture width") << 96 << 0 << 86400 << 1 << 480 << 0
-                                      << false << 96 << 43200 << 0 << 86400;
-}
-
-void tst_QPlayProgressDrawer::shouldZoomAboutAColumn()
-{
-    QFETCH(int, level);
-    QFETCH(int, start);
-    QFETCH(int, stop);
-    QFETCH(int, steps);
-    QFETCH(int, column);
-    QFETCH(int, width);
-    QFETCH(bool, changed);
-    QFETCH(int, newLevel);
-    QFETCH(int, newBenchmark);
-    QFETCH(int, newStart);
-    QFETCH(int, newStop);
-
-    TimelineMath::ZoomWindow zoom{level, 43200, start, stop};
-    QCOMPARE(TimelineMath::zoomAbout(zoom, steps, column, width, 1, 96), changed);
-    QCOMPARE(zoom.nLevel, newLevel);
-    QCOMPARE(zoom.nBenchmark, newBenchmark);
-    QCOMPARE(zoom.nStart, newStart);
-    QCOMPARE(zoom.nStop, newStop);
-}
-
-void tst_QPlayProgressDrawer::shouldReachTheNarrowestLevelInNinetyFiveSteps()
-{
-    TimelineMath::ZoomWindow zoom{96, 43200, 0, 86400};
-    for (int n = 0; n < 95; ++n)
-        TimelineMath::zoomAbout(zoom, 1, 480, 960, 1, 96);
-    QCOMPARE(zoom.nLevel, 1);
-    QVERIFY2(qAbs(zoom.nStop - zoom.nStart - 900) <= 1,
-             qPrintable(QString("window [%1, %2]").arg(zoom.nStart).arg(zoom.nStop)));
-    TimelineMath::zoomAbout(zoom, 1, 480, 960, 1, 96);
-    QCOMPARE(zoom.nLevel, 1);
 }
 
 void tst_QPlayProgressDrawer::shouldZoomAboutTheCursorOfAWheel()
@@ -835,40 +637,6 @@ void tst_QPlayProgressDrawer::shouldBlendATranslucentSectionImage()
     QCOMPARE(timeline.picture().pixelColor(60, 20), expected.pixelColor(0, 0));
 }
 
-void tst_QPlayProgressDrawer::shouldTakeEachColumnFromTheLastSectionCoveringIt_data()
-{
-    QTest::addColumn<QVector<ColorBlock>>("blocks");  // in the order added
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<QString>("columns");             // a colour letter per column, '.' for none
-
-    // Ten columns over the window [0, 100]: a section from s to e covers
-    // columns round(s / 10) to round(e / 10). Type 3 has no colour.
-    QTest::newRow("later over earlier") << QVector<ColorBlock>{{1, 0, 50}, {2, 30, 40}} << 0
-                                        << QStringLiteral("aaabba....");
-    QTest::newRow("long over short") << QVector<ColorBlock>{{2, 30, 40}, {1, 0, 100}} << 0
-                                     << QStringLiteral("aaaaaaaaaa");
-    QTest::newRow("type without colour left out") << QVector<ColorBlock>{{1, 0, 50}, {3, 0, 100}} << 0
-                                                  << QStringLiteral("aaaaaa....");
-    QTest::newRow("over the end of the day") << QVector<ColorBlock>{{2, 86350, 20}} << 0
-                                             << QStringLiteral("bbb.......");
-    QTest::newRow("moved by the offset") << QVector<ColorBlock>{{1, 86390, 86400}, {2, 10, 30}} << -10
-                                         << QStringLiteral("aabbb.....");
-    QTest::newRow("outside the window") << QVector<ColorBlock>{{1, 200, 300}} << 0 << QStringLiteral("..........");
-}
-
-void tst_QPlayProgressDrawer::shouldTakeEachColumnFromTheLastSectionCoveringIt()
-{
-    QFETCH(QVector<ColorBlock>, blocks);
-    QFETCH(int, offset);
-    QFETCH(QString, columns);
-    const std::map<int, QRgb> colors{{1, qRgb(1, 0, 0)}, {2, qRgb(2, 0, 0)}};
-    const QVector<QRgb> result = SectionColumns::columnColors(blocks, colors, offset, 0, 100, 10);
-    QString letters;
-    for (QRgb rgb : result)
-        letters += rgb == SectionColumns::kNoSection ? QLatin1Char('.') : QLatin1Char(char('a' + qRed(rgb) - 1));
-    QCOMPARE(letters, columns);
-}
-
 void tst_QPlayProgressDrawer::shouldDrawOnePixelImagesAsTheirStretchesDo_data()
 {
     QTest::addColumn<TITLEPOS>("pos");
@@ -1048,6 +816,59 @@ void tst_QPlayProgressDrawer::shouldMakeOneMarkerPerTagTime()
     QCOMPARE(geometries, (QVector<QRect>{QRect(40, 18, 5, 42), QRect(80, 18, 5, 42)}));
 }
 
+void tst_QPlayProgressDrawer::shouldMakeOneMarkerPerColumn_data()
+{
+    QTest::addColumn<QVector<int>>("tags");
+    QTest::addColumn<QVector<int>>("columns");  // widget x of each marker, in stacking order; -1 hidden
+
+    // 960 columns over the day: 90 seconds a column, 45 s rounding up.
+    QTest::newRow("same column") << QVector<int>{3600, 3630, 7200} << QVector<int>{40, 80};
+    QTest::newRow("neighbouring columns") << QVector<int>{3600, 3645} << QVector<int>{40, 41};
+    QTest::newRow("later time first") << QVector<int>{7200, 3630, 3600} << QVector<int>{80, 40};
+    // Hidden markers on a column of the picture keep one marker each.
+    QTest::newRow("hidden at both ends") << QVector<int>{0, 86399, 44} << QVector<int>{-1, -1};
+}
+
+void tst_QPlayProgressDrawer::shouldMakeOneMarkerPerColumn()
+{
+    QFETCH(QVector<int>, tags);
+    QFETCH(QVector<int>, columns);
+    Timeline timeline;
+    timeline.bar.SetTagBtnWidth(3);
+    timeline.bar.GetTagTimeVec().assign(tags.begin(), tags.end());
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        if (nPass == 0)
+            timeline.drawer->BeginToDraw();
+        else
+            timeline.setPlayTime(43200);
+        QVector<int> actual;
+        for (QPushButton* marker : timeline.buttons())
+            actual << (marker->isHidden() ? -1 : marker->x());
+        QCOMPARE(actual, columns);
+    }
+}
+
+// Every tag time a push button would stack them past what Qt's sibling
+// painting survives; one marker per column keeps them to the picture's width.
+void tst_QPlayProgressDrawer::shouldDrawAHundredThousandTagTimes()
+{
+    Timeline timeline;
+    timeline.bar.SetTagBtnWidth(2);
+    std::vector<unsigned int>& vecTags = timeline.bar.GetTagTimeVec();
+    for (unsigned int i = 0; i < 100000; ++i)
+        vecTags.push_back(i * 86400u / 100000u);
+    timeline.drawer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(timeline.drawer));
+    timeline.drawer->BeginToDraw();
+    QVERIFY(timeline.buttons().size() <= 961);
+    // Zoomed in, the tags off the window share one hidden marker.
+    for (int n = 0; n < 90; ++n)
+        sendWheel(timeline.drawer, QPoint(480, 20), 120);
+    QVERIFY2(timeline.buttons().size() <= 962, qPrintable(QString::number(timeline.buttons().size())));
+    timeline.setPlayTime(43200);
+    QCOMPARE(timeline.picture().size(), QSize(960, 60));
+}
+
 void tst_QPlayProgressDrawer::shouldRecreateMarkersWhenTheThumbMoves()
 {
     Timeline timeline;
@@ -1095,8 +916,14 @@ void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterAThumbRedra
                                                << true << false;
     QTest::newRow("tag taken off") << QVector<int>{3600, 7200, 43200} << two << day << day << false << none << false
                                    << 0 << true << false;
+    // The new marker is slotted in below and before the kept one after it.
     QTest::newRow("tag added among kept ones") << two << QVector<int>{3600, 7200, 43200} << day << day << false
-                                               << none << false << 0 << false << false;
+                                               << none << false << 0 << true << false;
+    QTest::newRow("tag added before kept ones") << two << QVector<int>{1800, 3600, 43200} << day << day << false
+                                                << none << false << 0 << true << false;
+    QTest::newRow("tag added before kept ones after the buttons") << two << QVector<int>{1800, 3600, 43200} << day
+                                                                  << day << true << none << false << 0 << true
+                                                                  << false;
     QTest::newRow("list reordered") << QVector<int>{43200, 3600} << two << day << day << false << none << false << 0
                                     << false << false;
     QTest::newRow("time listed twice") << QVector<int>{3600, 7200, 3600} << QVector<int>{3600, 7200, 3600} << day
@@ -1191,6 +1018,37 @@ void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterAThumbRedra
     QCOMPARE(moved.filter(QStringLiteral(" hovered")).size(), hovered ? 1 : 0);
     QCOMPARE(moved, recreated);
     QCOMPARE(KwcTest::grabImage(drawer), movedLook);
+}
+
+// A second drawing pass makes new optional buttons; the markers it keeps
+// must stand over and after them as markers made after them would.
+void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterADrawingPass()
+{
+    QWidget host;
+    QPushButton hostButton(&host);
+    Timeline timeline(TITLE_BOTTOM, 18, 960, 60, 10);
+    QPlayProgressDrawer* drawer = timeline.drawer;
+    drawer->setParent(&host);
+    host.resize(drawer->size());
+    timeline.bar.SetTagBtnWidth(4);
+    timeline.bar.SetChannelInfoState(true);
+    timeline.bar.SetChannelInfoPos(100, 50);
+    timeline.bar.SetVideoTypeBtnState(true);
+    timeline.bar.SetVideoTypeBtnPos(300, 30);
+    timeline.bar.GetTagTimeVec() = {3600, 43200, 80000};
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    drawer->BeginToDraw();
+    QPointer<QPushButton> firstMarker = timeline.buttons().last();
+    drawer->BeginToDraw();
+    QCoreApplication::processEvents();
+    const QStringList kept = childState(drawer);
+    QVERIFY(!firstMarker.isNull());
+
+    drawer->ClearTagBtn();
+    drawer->BeginToDraw();
+    QCoreApplication::processEvents();
+    QCOMPARE(kept, childState(drawer));
 }
 
 void tst_QPlayProgressDrawer::shouldReplaceTheOptionalButtons_data()
@@ -1389,6 +1247,45 @@ void tst_QPlayProgressDrawer::shouldStayDefinedWithExtremeSettings()
     timeline.drawer->ClearPicture();
     QCOMPARE(timeline.drawer->grab().size(), timeline.drawer->size());
     QVERIFY(timeline.buttons().isEmpty());
+}
+
+void tst_QPlayProgressDrawer::shouldBoundThePictureToWhatQtPaints_data()
+{
+    QTest::addColumn<QSize>("requested");  // SetPixMapRect
+    QTest::addColumn<int>("noonX");        // GetTagPos(43200), -1 when it maps nothing
+    QTest::addColumn<QSize>("channel");    // the channel button, band 18 at the bottom
+
+    const int nMax = std::numeric_limits<int>::max();
+    // Columns and rows beyond 32767 are cut, not allocated.
+    QTest::newRow("widest") << QSize(nMax, 60) << 16384 << QSize(51, 43);
+    QTest::newRow("tallest") << QSize(1, nMax) << 1 << QSize(51, 32768);
+    // No width, so no picture: the buttons still get the band asked for.
+    QTest::newRow("no width") << QSize(0, 60) << -1 << QSize(51, 43);
+    QTest::newRow("negative width") << QSize(-5, 60) << -1 << QSize(51, 43);
+    // Too large to make: the buttons get no height from it.
+    QTest::newRow("too large to make") << QSize(20000, 20000) << -1 << QSize(51, 1);
+}
+
+void tst_QPlayProgressDrawer::shouldBoundThePictureToWhatQtPaints()
+{
+    QFETCH(QSize, requested);
+    QFETCH(int, noonX);
+    QFETCH(QSize, channel);
+    Timeline timeline;
+    timeline.drawer->resize(200, 60);
+    timeline.bar.SetPixMapRect(requested.width(), requested.height());
+    timeline.bar.SetChannelInfoState(true);
+    timeline.bar.SetChannelInfoPos(100, 50);
+    timeline.bar.SetVideoTypeBtnState(true);
+    timeline.bar.SetVideoTypeBtnPos(0, 50);
+    timeline.drawer->BeginToDraw();
+
+    QPoint pt(-1, -1);
+    timeline.drawer->GetTagPos(43200, pt);
+    QCOMPARE(pt.x(), noonX);
+    QCOMPARE(timeline.drawer->GetChannelInfoBtn()->size(), channel);
+    QCOMPARE(timeline.drawer->GetVideoTypeBtn()->size(), channel);
+    QCOMPARE(timeline.drawer->grab().size(), QSize(200, 60));
 }
 
 void tst_QPlayProgressDrawer::shouldKeepAnEmbeddedTimelineOnEscape()

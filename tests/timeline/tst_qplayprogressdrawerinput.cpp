@@ -1,3 +1,5 @@
+#include "TimelineFixture.h"
+
 #include <KwcTest.h>
 #include <Pixels.h>
 
@@ -16,15 +18,15 @@
 using KWC::QPlayProgressBar;
 using KWC::QPlayProgressDrawer;
 using KWC::TITLEPOS;
+using KwcTimelineTest::kProgressBack;
+using KwcTimelineTest::kScaleBack;
+using KwcTimelineTest::kThumb;
+using KwcTimelineTest::sendWheel;
 
 Q_DECLARE_METATYPE(TITLEPOS)
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
-
-const QColor kProgressBack(20, 30, 40);
-const QColor kScaleBack(200, 200, 210);
-const QColor kThumb(250, 40, 40);
 
 constexpr int kLeft = 10;
 constexpr int kWidth = 960;
@@ -38,54 +40,18 @@ constexpr unsigned int kNoTime = 0xFFFFFFFFu;
 
 // A timeline set up the way a host does it: a 960 x 60 picture drawn at
 // x = left with an 18-pixel title band, the mouse area as wide as the picture.
-struct Timeline
+struct Timeline : KwcTimelineTest::Timeline
 {
-    QPlayProgressBar bar;
-    QPlayProgressDrawer* drawer;
-
     explicit Timeline(TITLEPOS pos = KWC::TITLE_BOTTOM, int left = kLeft,
                       const std::vector<unsigned int>& tags = {}, bool drawn = true)
-        : drawer(bar.GetPlayProgressDrawer())
+        : KwcTimelineTest::Timeline(pos, kTitle, kWidth, kHeight, left)
     {
-        drawer->SetOwner(&bar);
-        bar.SetTitlePos(pos);
-        bar.SetTitleHeight(kTitle);
-        bar.SetPixMapRect(kWidth, kHeight);
-        bar.SetProgressBarPos(left, kWidth);
-        bar.SetProgressBarBackColor(kProgressBack);
-        bar.SetScaleBarBackColor(kScaleBack);
-        bar.SetThumbColor(kThumb);
         bar.SetThumbWidth(kThumbWidth);
         bar.SetTagBtnWidth(kTagWidth);
-        bar.SetDate(2021, 3, 2);
         bar.GetTagTimeVec() = tags;
         drawer->resize(left + kWidth + 10, kHeight);
         if (drawn)
             bar.PaintDrawer();
-    }
-
-    void setPlayTime(unsigned int time)
-    {
-        drawer->SetCurPlayTime(time);
-        drawer->DrawThumb();
-    }
-
-    // The shown tag marker of a tag time, found where the timeline put it.
-    QPushButton* marker(unsigned int time) const
-    {
-        QPoint pt(0, 0);
-        drawer->GetTagPos(int(time), pt);
-        const auto buttons = drawer->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-        for (QPushButton* button : buttons) {
-            if (!button->isHidden() && button->pos() == pt)
-                return button;
-        }
-        return nullptr;
-    }
-
-    int windowLength() const
-    {
-        return drawer->GetPlayProgressTimeStop() - drawer->GetPlayProgressTimeStart();
     }
 };
 
@@ -93,22 +59,6 @@ struct Timeline
 unsigned int timeAt(int x, int left = kLeft)
 {
     return unsigned(x - left) * 90u;
-}
-
-void sendWheel(QObject* receiver, const QPoint& pos, int delta, bool spontaneous = false)
-{
-    const QPointF point(pos);
-    QWheelEvent event(point, point, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    if (spontaneous) {
-        // As the window system delivers it (sendEvent would clear the flag):
-        // routed to the child under the cursor and handed on to the parents
-        // while it stays ignored.
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        qApp->notify(receiver, &event);
-    } else {
-        QApplication::sendEvent(receiver, &event);
-    }
 }
 
 void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos,
@@ -503,7 +453,9 @@ void tst_QPlayProgressDrawerInput::shouldSeekOnDoubleClick_data()
     QTest::newRow("middle of the day") << 0 << 490 << 43200u;
     QTest::newRow("one column on") << 0 << 491 << 43290u;
     QTest::newRow("quarter of the day") << 0 << 250 << 21600u;
+    QTest::newRow("picture start") << 0 << 10 << 0u;
     QTest::newRow("offset shifts the clock") << 3600 << 10 << 3600u;
+    QTest::newRow("offset, noon") << 3600 << 450 << 43200u;
 }
 
 void tst_QPlayProgressDrawerInput::shouldSeekOnDoubleClick()
@@ -531,6 +483,10 @@ void tst_QPlayProgressDrawerInput::shouldSeekOnDoubleClick()
     QCOMPARE(nSignalledTime, time);
     QVERIFY(bSignalledState);
     QVERIFY(thumbAt(timeline.drawer, x));
+    // The two mappings are inverses at whole columns.
+    QPoint pt;
+    timeline.drawer->GetTagPos(int(time), pt);
+    QCOMPARE(pt.x(), x);
 }
 
 // Before the first drawing the picture has no width, so no column maps to a
