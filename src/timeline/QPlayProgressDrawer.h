@@ -218,6 +218,9 @@ private:
     void DrawTagBtn(bool bRemoveUnlisted = false);
 
     bool HitTest(QPoint& pt);
+    // Display time under a widget position inside the mouse-sensitive area;
+    // 0xFFFFFFFF outside it or while the window maps no time.
+    unsigned int GetTimeInArea(QPoint pt);
 
     // The zoom step about a widget x; the wheel handler drives it.
     void ZoomAbout(int steps, int x);

@@ -80,10 +80,7 @@ void QPlayProgressDrawer::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_bDrag)
         return;
-    QPoint pt = event->pos();
-    if (!HitTest(pt))
-        return;
-    const unsigned int nTime = GetTimeFromPos(pt);
+    const unsigned int nTime = GetTimeInArea(event->pos());
     // A window that maps no time (no picture drawn yet) moves nothing.
     if (nTime == TimelineMath::kNoTime)
         return;
@@ -104,10 +101,7 @@ void QPlayProgressDrawer::mouseReleaseEvent(QMouseEvent* event)
 
 void QPlayProgressDrawer::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QPoint pt = event->pos();
-    if (!HitTest(pt))
-        return;
-    const unsigned int nTime = GetTimeFromPos(pt);
+    const unsigned int nTime = GetTimeInArea(event->pos());
     // Seeking to "no time" would report a play position that does not exist.
     if (nTime == TimelineMath::kNoTime)
         return;
@@ -142,6 +136,11 @@ bool QPlayProgressDrawer::HitTest(QPoint& pt)
     return inSensitiveArea(pt, m_pOwner->GetTitlePos() == TITLE_TOP,
                            m_pOwner->GetProgressBarLeft(), m_pOwner->GetProgressBarWidth(),
                            nPixMapHeight, m_pOwner->GetTitleHeight());
+}
+
+unsigned int QPlayProgressDrawer::GetTimeInArea(QPoint pt)
+{
+    return HitTest(pt) ? GetTimeFromPos(pt) : TimelineMath::kNoTime;
 }
 
 } // namespace KWC

@@ -71,13 +71,26 @@ QList<AccessibleEvents::Event> AccessibleEvents::events(QAccessible::Event type)
     return lstEvents;
 }
 
+QVector<QVariant> AccessibleEvents::valueChanges(const QObject* object) const
+{
+    QVector<QVariant> values;
+    for (const Event& event : m_events) {
+        if (event.type == QAccessible::ValueChanged && event.object == object)
+            values << event.value;
+    }
+    return values;
+}
+
 void AccessibleEvents::handler(QAccessibleEvent* event)
 {
     if (!g_recorder)
         return;
     QAccessibleInterface* pInterface = event->accessibleInterface();
+    const QVariant value = event->type() == QAccessible::ValueChanged
+        ? static_cast<QAccessibleValueChangeEvent*>(event)->value()
+        : QVariant();
     g_recorder->m_events.append({event->type(), event->object(),
-                                 pInterface ? pInterface->text(QAccessible::Name) : QString()});
+                                 pInterface ? pInterface->text(QAccessible::Name) : QString(), value});
 }
 
 } // namespace KwcTest

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 namespace KwcTest {
 
@@ -23,6 +25,7 @@ public:
         QAccessible::Event type;
         QPointer<QObject> object;
         QString name;   // the object's accessible name when the event came
+        QVariant value; // the new value of a value change
     };
 
     AccessibleEvents();
@@ -35,6 +38,8 @@ public:
 
     // The events of this type, in the order they came.
     QList<Event> events(QAccessible::Event type) const;
+    // The new values of the value changes that object raised, in order.
+    QVector<QVariant> valueChanges(const QObject* object) const;
 
 private:
     static void handler(QAccessibleEvent* event);

@@ -1,6 +1,7 @@
-// The timeline the drawing and input tests share: a bar with its drawing
-// widget linked, the colours set and a picture size, the drawing widget as
-// wide as progress-bar left + picture; and the input they send it.
+// The timelines the timeline tests share: a bar with its drawing widget
+// linked, the colours set and a picture size, the drawing widget as wide as
+// progress-bar left + picture; the same laid out in a shown host window as
+// a host does it; and the input they send them.
 #pragma once
 
 #include <KwcTest.h>
@@ -12,8 +13,11 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <QWidget>
 
 namespace KwcTimelineTest {
 
@@ -21,6 +25,18 @@ const QColor kProgressBack(20, 30, 40);
 const QColor kScaleBack(200, 210, 220);
 const QColor kScalePen(57, 67, 82);
 const QColor kThumb(255, 0, 0);
+
+// The layout of a hosted timeline: a 960 x 60 picture at x = 10 with an
+// 18-pixel bottom band; on the whole day one column shows 90 seconds.
+constexpr int kLeft = 10;
+constexpr int kWidth = 960;
+constexpr int kHeight = 60;
+constexpr int kTitle = 18;
+constexpr int kThumbWidth = 6;
+constexpr int kTagWidth = 4;
+// A row inside the progress area of a bottom band.
+constexpr int kRow = 20;
+constexpr unsigned int kNoTime = 0xFFFFFFFFu;
 
 class Timeline
 {
@@ -94,6 +110,83 @@ public:
     KWC::QPlayProgressBar bar;
     KWC::QPlayProgressDrawer* drawer = nullptr;
 };
+
+// Sets a bar up with the hosted layout.
+inline void configureHosted(KWC::QPlayProgressBar& bar, int left = kLeft)
+{
+    bar.GetPlayProgressDrawer()->SetOwner(&bar);
+    bar.SetTitlePos(KWC::TITLE_BOTTOM);
+    bar.SetTitleHeight(kTitle);
+    bar.SetPixMapRect(kWidth, kHeight);
+    bar.SetProgressBarPos(left, kWidth);
+    bar.SetProgressBarBackColor(kProgressBack);
+    bar.SetScaleBarBackColor(kScaleBack);
+    bar.SetThumbColor(kThumb);
+    bar.SetThumbWidth(kThumbWidth);
+    bar.SetTagBtnWidth(kTagWidth);
+    bar.SetDate(2021, 3, 2);
+}
+
+// A hosted timeline in a host window beside a line edit, drawn once.
+struct Host
+{
+    // Declared first so that the bar deletes its drawer before the host goes.
+    QWidget window;
+    QLineEdit* edit;
+    KWC::QPlayProgressBar bar;
+    KWC::QPlayProgressDrawer* drawer;
+
+    Host()
+        : edit(new QLineEdit(&window))
+        , drawer(bar.GetPlayProgressDrawer())
+    {
+        configureHosted(bar);
+        edit->setGeometry(0, 0, 100, 24);
+        drawer->setParent(&window, Qt::Widget);
+        drawer->setGeometry(0, 30, kLeft + kWidth + 10, kHeight);
+        window.resize(kLeft + kWidth + 10, 30 + kHeight);
+        bar.PaintDrawer();
+    }
+
+    bool show()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    void setPlayTime(unsigned int time)
+    {
+        drawer->SetCurPlayTime(time);
+        drawer->DrawThumb();
+    }
+
+    // Widget x of the thumb's left edge.
+    int thumbX() const
+    {
+        QPoint pt(0, 0);
+        drawer->GetTagPos(int(drawer->GetCurPlayTime()), pt);
+        return pt.x();
+    }
+
+    bool thumbAt(int x) const
+    {
+        return KwcTest::pixelAt(drawer, x, kRow) == kThumb;
+    }
+};
+
+// A mouse event as the window system sends it, with the buttons held that
+// such a press, move or release has.
+inline void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos,
+                      Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                     : Qt::MouseButtons(button);
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), changed, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
 
 inline void sendWheel(QObject* receiver, const QPoint& pos, int delta, bool spontaneous = false)
 {

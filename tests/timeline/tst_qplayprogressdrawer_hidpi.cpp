@@ -8,7 +8,11 @@
 
 #include <QPainter>
 
-using namespace KwcTimelineTest;
+using KwcTimelineTest::Timeline;
+using KwcTimelineTest::kProgressBack;
+using KwcTimelineTest::kScaleBack;
+using KwcTimelineTest::kScalePen;
+using KwcTimelineTest::kThumb;
 
 namespace {
 

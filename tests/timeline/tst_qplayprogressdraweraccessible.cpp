@@ -1,7 +1,7 @@
 // The offscreen platform has no accessibility bridge: interfaces are queried
 // directly and events are caught with an installed update handler.
-#include "AccessibilityEvents.h"
-#include "KeyboardTimeline.h"
+#include <AccessibleEvents.h>
+#include "TimelineFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -9,19 +9,7 @@
 
 using KWC::QPlayProgressBar;
 using KWC::QPlayProgressDrawer;
-using namespace KeyboardTimeline;
-
-namespace {
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), changed, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-} // namespace
+using namespace KwcTimelineTest;
 
 // A host's own subclass is a timeline too.
 class HostTimeline : public QPlayProgressDrawer
@@ -155,9 +143,9 @@ void tst_QPlayProgressDrawerAccessible::shouldReportEveryPlayTimeChange()
     Host host;
     QVERIFY(host.show());
     host.drawer->setFocus(Qt::OtherFocusReason);
-    AccessibilityEvents events(host.drawer);
-    if (!events.isActive())
+    if (!KwcTest::AccessibleEvents::isAvailable())
         QSKIP("Accessibility cannot be turned on without Qt's private GUI headers");
+    KwcTest::AccessibleEvents events;
 
     host.setPlayTime(43200);
     if (action == QLatin1String("set twice")) {
@@ -180,7 +168,7 @@ void tst_QPlayProgressDrawerAccessible::shouldReportEveryPlayTimeChange()
         sendMouse(host.drawer, QEvent::MouseButtonRelease, QPoint(730, kRow));
     }
 
-    QCOMPARE(events.valueChanges(), values);
+    QCOMPARE(events.valueChanges(host.drawer), values);
 }
 
 void tst_QPlayProgressDrawerAccessible::shouldSeekWhenAScreenReaderSetsTheValue()

@@ -22,21 +22,20 @@ using KwcTimelineTest::kProgressBack;
 using KwcTimelineTest::kScaleBack;
 using KwcTimelineTest::kThumb;
 using KwcTimelineTest::sendWheel;
+using KwcTimelineTest::sendMouse;
+using KwcTimelineTest::kLeft;
+using KwcTimelineTest::kWidth;
+using KwcTimelineTest::kHeight;
+using KwcTimelineTest::kTitle;
+using KwcTimelineTest::kThumbWidth;
+using KwcTimelineTest::kTagWidth;
+using KwcTimelineTest::kRow;
+using KwcTimelineTest::kNoTime;
 
 Q_DECLARE_METATYPE(TITLEPOS)
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
-
-constexpr int kLeft = 10;
-constexpr int kWidth = 960;
-constexpr int kHeight = 60;
-constexpr int kTitle = 18;
-constexpr int kThumbWidth = 6;
-constexpr int kTagWidth = 4;
-// A row inside the progress area of a bottom band.
-constexpr int kRow = 20;
-constexpr unsigned int kNoTime = 0xFFFFFFFFu;
 
 // A timeline set up the way a host does it: a 960 x 60 picture drawn at
 // x = left with an 18-pixel title band, the mouse area as wide as the picture.
@@ -59,17 +58,6 @@ struct Timeline : KwcTimelineTest::Timeline
 unsigned int timeAt(int x, int left = kLeft)
 {
     return unsigned(x - left) * 90u;
-}
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos,
-               Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                                                     : Qt::MouseButtons(button);
-    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), changed, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 // A move with the left button held: QTest::mouseMove carries no buttons.

@@ -1,4 +1,4 @@
-#include "KeyboardTimeline.h"
+#include "TimelineFixture.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -8,7 +8,7 @@
 
 using KWC::QPlayProgressBar;
 using KWC::QPlayProgressDrawer;
-using namespace KeyboardTimeline;
+using namespace KwcTimelineTest;
 
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
@@ -141,7 +141,7 @@ void tst_QPlayProgressDrawerKeyboard::shouldFrameTheProgressAreaOnlyForKeyboardF
 void tst_QPlayProgressDrawerKeyboard::shouldKeepChildButtonsFromTakingEnter()
 {
     QPlayProgressBar bar;
-    configure(bar, 150);
+    configureHosted(bar, 150);
     bar.SetChannelInfoState(true);
     bar.SetChannelInfoPos(0, 100);
     bar.SetChannelText(QStringLiteral("Channel 01"));
@@ -385,7 +385,7 @@ void tst_QPlayProgressDrawerKeyboard::shouldHandEscapeToTheHostWhileEmbedded()
 {
     KeyRecorder window;
     QPlayProgressBar bar;
-    configure(bar);
+    configureHosted(bar);
     QPlayProgressDrawer* drawer = bar.GetPlayProgressDrawer();
     drawer->setParent(&window, Qt::Widget);
     drawer->resize(kLeft + kWidth, kHeight);
@@ -408,7 +408,7 @@ void tst_QPlayProgressDrawerKeyboard::shouldHandEscapeToTheHostWhileEmbedded()
 void tst_QPlayProgressDrawerKeyboard::shouldCloseOnEscapeAsItsOwnDialog()
 {
     QPlayProgressBar bar;
-    configure(bar);
+    configureHosted(bar);
     QPlayProgressDrawer* drawer = bar.GetPlayProgressDrawer();
     drawer->resize(kLeft + kWidth, kHeight);
     bar.PaintDrawer();
