@@ -44,6 +44,21 @@ bool solidColors(const std::map<int, QPixmap>& mapAlarmColor, std::map<int, QRgb
     return true;
 }
 
+// A rectangle outlined and filled in one colour. Unscaled and opaque, the
+// outline only widens the fill by a pixel each way, and a plain fill of
+// that is much cheaper than the outline and fill drawn in turn.
+void drawBand(QPainter& painter, const QRect& rc, const QColor& clr)
+{
+    if (clr.alpha() == 255 && rc.width() >= 0 && rc.height() >= 0 && painter.device()->devicePixelRatioF() == 1
+        && painter.transform().isIdentity() && !painter.testRenderHint(QPainter::Antialiasing)) {
+        painter.fillRect(rc.adjusted(0, 0, 1, 1), clr);
+        return;
+    }
+    painter.setPen(clr);
+    painter.setBrush(QBrush(clr, Qt::SolidPattern));
+    painter.drawRect(rc);
+}
+
 } // namespace
 
 bool QPlayProgressDrawer::StaticLayerKey::operator==(const StaticLayerKey& other) const
@@ -380,30 +395,15 @@ void QPlayProgressDrawer::DrawWallPaper(QPainter& painter)
 
     const QColor clrProgress = m_pOwner->GetProgressBarBackColor();
     if (bTopBand)
-        DrawBand(painter, QRect(0, nTitleHeight, nWidth, nHeight), clrProgress);
+        drawBand(painter, QRect(0, nTitleHeight, nWidth, nHeight), clrProgress);
     else
-        DrawBand(painter, QRect(0, 0, nWidth, nHeight - nTitleHeight), clrProgress);
+        drawBand(painter, QRect(0, 0, nWidth, nHeight - nTitleHeight), clrProgress);
 
     const QColor clrScale = m_pOwner->GetScaleBarBackColor();
     if (bTopBand)
-        DrawBand(painter, QRect(0, 0, nWidth, nTitleHeight), clrScale);
+        drawBand(painter, QRect(0, 0, nWidth, nTitleHeight), clrScale);
     else
-        DrawBand(painter, QRect(0, nHeight - nTitleHeight, nWidth, nTitleHeight), clrScale);
-}
-
-// A rectangle outlined and filled in one colour. Unscaled and opaque, the
-// outline only widens the fill by a pixel each way, and a plain fill of
-// that is much cheaper than the outline and fill drawn in turn.
-void QPlayProgressDrawer::DrawBand(QPainter& painter, const QRect& rc, const QColor& clr)
-{
-    if (clr.alpha() == 255 && rc.width() >= 0 && rc.height() >= 0 && painter.device()->devicePixelRatioF() == 1
-        && painter.transform().isIdentity() && !painter.testRenderHint(QPainter::Antialiasing)) {
-        painter.fillRect(rc.adjusted(0, 0, 1, 1), clr);
-        return;
-    }
-    painter.setPen(clr);
-    painter.setBrush(QBrush(clr, Qt::SolidPattern));
-    painter.drawRect(rc);
+        drawBand(painter, QRect(0, nHeight - nTitleHeight, nWidth, nTitleHeight), clrScale);
 }
 
 void QPlayProgressDrawer::DrawScale(QPainter& painter, const TimeMap& map)
@@ -417,12 +417,18 @@ void QPlayProgressDrawer::DrawScale(QPainter& painter, const TimeMap& map)
     const Rows hourRows = hourLineRows(bTopBand, nTitleHeight, nHeight);
 
     painter.setPen(kScaleColor);
+    // Lines are drawn together, up to each label, so that every label still
+    // lies over the lines before it and under those after it.
+    std::vector<QLine> vecLines;
+    vecLines.reserve(size_t(kDaySeconds / kScaleStep) + 1);
     for (int i = 0; i <= kDaySeconds; i += kScaleStep) {
         const int x = map.scaleColumn(i);
         if (x < 0 || x > nWidth)
             continue;
         if (i % 3600 == 0) {
-            painter.drawLine(x, hourRows.nTop, x, hourRows.nBottom);
+            vecLines.emplace_back(x, hourRows.nTop, x, hourRows.nBottom);
+            painter.drawLines(vecLines.data(), int(vecLines.size()));
+            vecLines.clear();
             QString strScale = map.hourLabel(i);
             int nFontW = 0;
             int nFontH = 0;
@@ -433,8 +439,10 @@ void QPlayProgressDrawer::DrawScale(QPainter& painter, const TimeMap& map)
             painter.drawText(QRectF(fontRect), strScale, QTextOption());
         }
         const Rows tick = tickRows(i, bTopBand, nTitleHeight, nHeight);
-        painter.drawLine(x, tick.nTop, x, tick.nBottom);
+        vecLines.emplace_back(x, tick.nTop, x, tick.nBottom);
     }
+    if (!vecLines.empty())
+        painter.drawLines(vecLines.data(), int(vecLines.size()));
 }
 
 void QPlayProgressDrawer::GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH)

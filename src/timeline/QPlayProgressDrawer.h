@@ -210,7 +210,6 @@ private:
     void DrawChannelInfoBtn(QRect& rc, QString strText);
     void PutBelowTagBtn(QPushButton* btn);
     void DrawWallPaper(QPainter& painter);
-    void DrawBand(QPainter& painter, const QRect& rc, const QColor& clr);
     void DrawScale(QPainter& painter, const TimeMap& map);
     void GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH);
     void DrawColorBlocks(QPainter& painter, const TimeMap& map);
