@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace KWC {
 
@@ -41,6 +42,21 @@ bool solidColors(const std::map<int, QPixmap>& mapAlarmColor, std::map<int, QRgb
         mapColor.emplace(entry.first, rgb);
     }
     return true;
+}
+
+// A rectangle outlined and filled in one colour. Unscaled and opaque, the
+// outline only widens the fill by a pixel each way, and a plain fill of
+// that is much cheaper than the outline and fill drawn in turn.
+void drawBand(QPainter& painter, const QRect& rc, const QColor& clr)
+{
+    if (clr.alpha() == 255 && rc.width() >= 0 && rc.height() >= 0 && painter.device()->devicePixelRatioF() == 1
+        && painter.transform().isIdentity() && !painter.testRenderHint(QPainter::Antialiasing)) {
+        painter.fillRect(rc.adjusted(0, 0, 1, 1), clr);
+        return;
+    }
+    painter.setPen(clr);
+    painter.setBrush(QBrush(clr, Qt::SolidPattern));
+    painter.drawRect(rc);
 }
 
 } // namespace
@@ -378,20 +394,16 @@ void QPlayProgressDrawer::DrawWallPaper(QPainter& painter)
     const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
 
     const QColor clrProgress = m_pOwner->GetProgressBarBackColor();
-    painter.setPen(clrProgress);
-    painter.setBrush(QBrush(clrProgress, Qt::SolidPattern));
     if (bTopBand)
-        painter.drawRect(0, nTitleHeight, nWidth, nHeight);
+        drawBand(painter, QRect(0, nTitleHeight, nWidth, nHeight), clrProgress);
     else
-        painter.drawRect(0, 0, nWidth, nHeight - nTitleHeight);
+        drawBand(painter, QRect(0, 0, nWidth, nHeight - nTitleHeight), clrProgress);
 
     const QColor clrScale = m_pOwner->GetScaleBarBackColor();
-    painter.setPen(clrScale);
-    painter.setBrush(QBrush(clrScale, Qt::SolidPattern));
     if (bTopBand)
-        painter.drawRect(0, 0, nWidth, nTitleHeight);
+        drawBand(painter, QRect(0, 0, nWidth, nTitleHeight), clrScale);
     else
-        painter.drawRect(0, nHeight - nTitleHeight, nWidth, nTitleHeight);
+        drawBand(painter, QRect(0, nHeight - nTitleHeight, nWidth, nTitleHeight), clrScale);
 }
 
 void QPlayProgressDrawer::DrawScale(QPainter& painter, const TimeMap& map)
@@ -405,12 +417,18 @@ void QPlayProgressDrawer::DrawScale(QPainter& painter, const TimeMap& map)
     const Rows hourRows = hourLineRows(bTopBand, nTitleHeight, nHeight);
 
     painter.setPen(kScaleColor);
+    // Lines are drawn together, up to each label, so that every label still
+    // lies over the lines before it and under those after it.
+    std::vector<QLine> vecLines;
+    vecLines.reserve(size_t(kDaySeconds / kScaleStep) + 1);
     for (int i = 0; i <= kDaySeconds; i += kScaleStep) {
         const int x = map.scaleColumn(i);
         if (x < 0 || x > nWidth)
             continue;
         if (i % 3600 == 0) {
-            painter.drawLine(x, hourRows.nTop, x, hourRows.nBottom);
+            vecLines.emplace_back(x, hourRows.nTop, x, hourRows.nBottom);
+            painter.drawLines(vecLines.data(), int(vecLines.size()));
+            vecLines.clear();
             QString strScale = map.hourLabel(i);
             int nFontW = 0;
             int nFontH = 0;
@@ -421,8 +439,10 @@ void QPlayProgressDrawer::DrawScale(QPainter& painter, const TimeMap& map)
             painter.drawText(QRectF(fontRect), strScale, QTextOption());
         }
         const Rows tick = tickRows(i, bTopBand, nTitleHeight, nHeight);
-        painter.drawLine(x, tick.nTop, x, tick.nBottom);
+        vecLines.emplace_back(x, tick.nTop, x, tick.nBottom);
     }
+    if (!vecLines.empty())
+        painter.drawLines(vecLines.data(), int(vecLines.size()));
 }
 
 void QPlayProgressDrawer::GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH)
@@ -587,14 +607,24 @@ void QPlayProgressDrawer::DrawSolidColorBlocks(const std::map<int, QRgb>& mapCol
             vecDevice[nDevice] = vecColumn.at(x);
     }
     const QRgb* pDevice = vecDevice.constData();
+    // Columns no section covers keep the wallpaper; the colours are opaque,
+    // so each run of covered columns is copied into every row as it is.
+    std::vector<std::pair<int, int>> vecRuns;
+    for (int x = 0; x < nDeviceWidth;) {
+        if (pDevice[x] == SectionColumns::kNoSection) {
+            ++x;
+            continue;
+        }
+        const int nStart = x;
+        while (x < nDeviceWidth && pDevice[x] != SectionColumns::kNoSection)
+            ++x;
+        vecRuns.emplace_back(nStart, x - nStart);
+    }
     const int nDeviceLast = qMin(deviceEdge(nLastRow + 1), m_imgStaticLayer.height()) - 1;
-    // Columns no section covers keep the wallpaper; the colours are opaque.
     for (int y = deviceEdge(nFirstRow); y <= nDeviceLast; ++y) {
         QRgb* pLine = reinterpret_cast<QRgb*>(m_imgStaticLayer.scanLine(y));
-        for (int x = 0; x < nDeviceWidth; ++x) {
-            if (pDevice[x] != SectionColumns::kNoSection)
-                pLine[x] = pDevice[x];
-        }
+        for (const auto& run : vecRuns)
+            std::memcpy(pLine + run.first, pDevice + run.first, size_t(run.second) * sizeof(QRgb));
     }
 }
 

@@ -101,6 +101,40 @@ private:
     bool m_bHiddenBeyond = false;
 };
 
+// Holds a widget's repaints back for a scope and repaints it whole once at
+// its end, children included. Every marker moved, shown or hidden would
+// otherwise add the picture under its old and new rectangles to the dirty
+// region one by one, which grows with every marker. Enabling updates again
+// would also queue each child's own repaint, whose cost grows with the
+// number of siblings, though the parent's repaint covers them: children
+// that only took the hold from the parent are let go first.
+class BatchedRepaint
+{
+public:
+    explicit BatchedRepaint(QWidget* pWidget)
+        : m_pWidget(pWidget->updatesEnabled() ? pWidget : nullptr)
+    {
+        if (m_pWidget)
+            m_pWidget->setUpdatesEnabled(false);
+    }
+    ~BatchedRepaint()
+    {
+        if (!m_pWidget)
+            return;
+        for (QObject* pChild : m_pWidget->children()) {
+            QWidget* pWidget = qobject_cast<QWidget*>(pChild);
+            if (pWidget && !pWidget->isWindow() && !pWidget->testAttribute(Qt::WA_ForceUpdatesDisabled))
+                pWidget->setAttribute(Qt::WA_UpdatesDisabled, false);
+        }
+        m_pWidget->setUpdatesEnabled(true);
+    }
+    BatchedRepaint(const BatchedRepaint&) = delete;
+    BatchedRepaint& operator=(const BatchedRepaint&) = delete;
+
+private:
+    QWidget* m_pWidget;
+};
+
 } // namespace
 
 void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
@@ -122,6 +156,7 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
         && StandsAsMade(m_vecTagBtnOrder))
         return;
     m_vecTagBtnInputs = std::move(vecInputs);
+    const BatchedRepaint batch(this);
 
     // Markers that would stand on the same column look like one: the first
     // tag time of each column in list order has it.

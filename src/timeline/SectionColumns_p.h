@@ -67,14 +67,18 @@ inline QVector<QRgb> columnColors(const QVector<ColorBlock>& blocks, const std::
     QRgb* pColumns = columns.data();
     UnpaintedColumns unpainted(width);
     int nLeft = width;
+    auto colorItor = colors.end();
     for (int i = blocks.size() - 1; i >= 0 && nLeft > 0; --i) {
         const ColorBlock& block = blocks.at(i);
         const SectionSpans spans = map.sectionSpans(block.nStart, block.nEnd);
         if (spans.nCount == 0)
             continue;
-        const auto colorItor = colors.find(block.nVideoType);
-        if (colorItor == colors.end())
-            continue;
+        // Neighbouring sections mostly share a type: the last lookup is kept.
+        if (colorItor == colors.end() || colorItor->first != block.nVideoType) {
+            colorItor = colors.find(block.nVideoType);
+            if (colorItor == colors.end())
+                continue;
+        }
         for (int n = 0; n < spans.nCount; ++n) {
             // A span may end on column `width`, just outside the picture.
             const int nRight = qMin(spans.nRight[n], width - 1);

@@ -160,7 +160,13 @@ public:
 private:
     qint64 toScaleTime(qint64 time) const
     {
-        return (time - m_nDayOffset + TimelineMath::kDaySeconds) % TimelineMath::kDaySeconds;
+        // Times of the day land within two days of the offset; a subtraction
+        // spares the division that a day of second-long sections pays twice
+        // per section.
+        const qint64 shifted = time - m_nDayOffset + TimelineMath::kDaySeconds;
+        if (shifted >= 0 && shifted < 2 * qint64(TimelineMath::kDaySeconds))
+            return shifted < TimelineMath::kDaySeconds ? shifted : shifted - TimelineMath::kDaySeconds;
+        return shifted % TimelineMath::kDaySeconds;
     }
 
     int columnOfScaleTime(qint64 scaleTime) const
