@@ -166,24 +166,6 @@ protected:
 private:
     friend class QPlayProgressDrawerAccessible;
 
-    void SetUpKeyboard();
-    bool MoveByKey(QKeyEvent* event);
-    bool ZoomByKey(QKeyEvent* event);
-    // One zoom step as a wheel notch at widget x makes it, signal included.
-    void ZoomStep(int steps, int x);
-    // Seconds a Left or Right key moves the play time: one column's worth.
-    int GetKeyStep();
-    // Puts the play time at a display time as a seek does, with its signal.
-    void SeekByKey(unsigned int nTime);
-    // Tells screen readers of a new play time; cheap when it did not change.
-    void NotifyPlayTimeChange();
-    QRect GetProgressAreaRect();
-    void DrawFocusFrame(QPainter& painter);
-
-    unsigned int m_nNotifiedPlayTime = 0xFFFFFFFFu;
-    bool m_bKeyboardFocus = false;
-
-private:
     // What the static layer of the picture was drawn from: when none of it has
     // changed, the layer is still what a fresh drawing would give.
     struct StaticLayerKey
@@ -255,6 +237,21 @@ private:
     // The picture's rows and columns in device pixels covering rcPicture.
     QRect ToDeviceRect(const QRect& rcPicture) const;
 
+    // Keyboard, focus frame and screen readers: QPlayProgressDrawerKeyboard.cpp.
+    void SetUpKeyboard();
+    bool MoveByKey(QKeyEvent* event);
+    bool ZoomByKey(QKeyEvent* event);
+    // One zoom step as a wheel notch at widget x makes it, signal included.
+    void ZoomStep(int steps, int x);
+    // Seconds a Left or Right key moves the play time: one column's worth.
+    int GetKeyStep();
+    // Puts the play time at a display time as a seek does, with its signal.
+    void SeekByKey(unsigned int nTime);
+    // Tells screen readers of a new play time; cheap when it did not change.
+    void NotifyPlayTimeChange();
+    QRect GetProgressAreaRect();
+    void DrawFocusFrame(QPainter& painter);
+
     int m_nTimeBenchmark;
     int m_nTimeStart;
     int m_nTimeStop;
@@ -288,6 +285,10 @@ private:
     // The markers of the last pass bottom up, and what they were made from.
     std::vector<QPushButton*> m_vecTagBtnOrder;
     std::vector<qint64> m_vecTagBtnInputs;
+    // The play time screen readers last heard of, and whether focus came
+    // from the keyboard (which shows the focus frame).
+    unsigned int m_nNotifiedPlayTime = 0xFFFFFFFFu;
+    bool m_bKeyboardFocus = false;
 };
 
 } // namespace KWC
