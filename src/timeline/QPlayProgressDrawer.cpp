@@ -8,7 +8,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -365,7 +364,7 @@ void QPlayProgressDrawer::PutBelowTagBtn(QPushButton* btn)
 void QPlayProgressDrawer::DrawVideoTypeBtn(QRect& rc)
 {
     delete m_pVideoTypeBtn;
-    m_pVideoTypeBtn = new QPushButton(this);
+    m_pVideoTypeBtn = MakeOwnButton();
     PutBelowTagBtn(m_pVideoTypeBtn);
     // The inclusive rectangle is one row taller than the band it covers.
     m_pVideoTypeBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
@@ -375,7 +374,7 @@ void QPlayProgressDrawer::DrawVideoTypeBtn(QRect& rc)
 void QPlayProgressDrawer::DrawChannelInfoBtn(QRect& rc, QString strText)
 {
     delete m_pChannelInfoBtn;
-    m_pChannelInfoBtn = new QPushButton(strText, this);
+    m_pChannelInfoBtn = MakeOwnButton(strText);
     PutBelowTagBtn(m_pChannelInfoBtn);
     m_pChannelInfoBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pChannelInfoBtn->show();

@@ -160,8 +160,6 @@ protected:
 
     /// Notes whether focus came from the keyboard, which shows the focus frame.
     void focusInEvent(QFocusEvent* event) override;
-    /// Keeps the timeline's own child buttons from becoming auto-default.
-    void childEvent(QChildEvent* event) override;
 
 private:
     friend class QPlayProgressDrawerAccessible;
@@ -239,6 +237,9 @@ private:
 
     // Keyboard, focus frame and screen readers: QPlayProgressDrawerKeyboard.cpp.
     void SetUpKeyboard();
+    // A child button of the timeline's own: never auto-default, so Enter and
+    // Space do not click it by surprise while it sits on a dialog.
+    QPushButton* MakeOwnButton(const QString& strText = QString());
     bool MoveByKey(QKeyEvent* event);
     bool ZoomByKey(QKeyEvent* event);
     // One zoom step as a wheel notch at widget x makes it, signal included.

@@ -11,7 +11,6 @@
 #include "TimelineMath_p.h"
 
 #include <QAccessible>
-#include <QChildEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -84,28 +83,19 @@ void QPlayProgressDrawer::focusInEvent(QFocusEvent* event)
 // are markers and captions, not a dialog's answers; a child is polished
 // before it is first shown, which is when they are set. A button the host
 // adds itself keeps what Qt gives it.
-void QPlayProgressDrawer::childEvent(QChildEvent* event)
-{
-    if (event->type() == QEvent::ChildPolished) {
-        auto* pButton = qobject_cast<QPushButton*>(event->child());
-        const bool bOwn = pButton
-                          && (pButton == m_pVideoTypeBtn || pButton == m_pChannelInfoBtn
-                              || std::any_of(m_mapTagBtn.cbegin(), m_mapTagBtn.cend(),
-                                             [pButton](const auto& entry) { return entry.second == pButton; }));
-        if (bOwn) {
-            pButton->setAutoDefault(false);
-            // A marker made while hidden may have been picked as the default
-            // button when the timeline was shown as a window.
-            pButton->setDefault(false);
-        }
-    }
-    QDialog::childEvent(event);
-}
-
 void QPlayProgressDrawer::SetUpKeyboard()
 {
     setFocusPolicy(Qt::StrongFocus);
     QAccessible::installFactory(QPlayProgressDrawerAccessible::create);
+}
+
+QPushButton* QPlayProgressDrawer::MakeOwnButton(const QString& strText)
+{
+    auto* pButton = new QPushButton(strText, this);
+    // A dialog makes its push buttons auto-default, and shows the first
+    // of them as its default button.
+    pButton->setAutoDefault(false);
+    return pButton;
 }
 
 bool QPlayProgressDrawer::MoveByKey(QKeyEvent* event)

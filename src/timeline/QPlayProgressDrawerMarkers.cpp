@@ -229,7 +229,7 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
         QPushButton*& btn = m_mapTagBtn[marker.nTime];
         const bool bNew = !btn;
         if (bNew) {
-            btn = new QPushButton(this);
+            btn = MakeOwnButton();
             // Made on top and last for Tab; a fresh pass puts it below and
             // before the next kept marker.
             if (nextKept != vecKept.cend()) {
