@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDataStream>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -105,40 +104,6 @@ constexpr int kMonthBase = 300;
 constexpr int kWeekBase = 400;
 constexpr int kRecordBase = 1000;
 constexpr int kRecordBase2 = 3000;
-
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A PNG header that declares size, with a few rows of zero pixels after it:
-// a decompression bomb as a reader meets it before it decodes.
-QByteArray pngDeclaring(const QSize& size)
-{
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QDataStream stream(&png, QIODevice::Append);    // big-endian, as PNG
-    const auto writeChunk = [&](const QByteArray& type, const QByteArray& data) {
-        stream << quint32(data.size());
-        stream.writeRawData(type.constData(), type.size());
-        stream.writeRawData(data.constData(), data.size());
-        stream << crc32(type + data);
-    };
-    QByteArray header;
-    QDataStream headerStream(&header, QIODevice::WriteOnly);
-    headerStream << quint32(size.width()) << quint32(size.height())
-                 << quint8(8) << quint8(0) << quint8(0) << quint8(0) << quint8(0); // 8-bit grey
-    // qCompress puts a length before the zlib stream that PNG wants.
-    writeChunk("IHDR", header);
-    writeChunk("IDAT", qCompress(QByteArray(4 * (1 + size.width()), '\0')).mid(4));
-    writeChunk("IEND", QByteArray());
-    return png;
-}
 
 QImage recordImage(int base)
 {

@@ -3,10 +3,8 @@
 #include "KwcTest.h"
 #include "SkinImages.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -17,34 +15,6 @@
 using namespace KWC;
 
 namespace {
-
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A small, valid PNG whose header declares another size: what a
-// decompression bomb looks like to a reader before it decodes.
-QByteArray pngDeclaring(const QSize& declared)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    KwcTest::solidImage(QSize(4, 4), Qt::red).save(&buffer, "PNG");
-    // Signature (8), IHDR length (4) and type (4), then width and height.
-    const int nIhdrData = 16;
-    qToBigEndian<quint32>(quint32(declared.width()), png.data() + nIhdrData);
-    qToBigEndian<quint32>(quint32(declared.height()), png.data() + nIhdrData + 4);
-    const quint32 crc = crc32(png.mid(12, 4 + 13));
-    qToBigEndian<quint32>(crc, png.data() + 12 + 4 + 13);
-    return png;
-}
 
 QString writeFile(const KwcTest::SkinDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -110,7 +80,7 @@ void tst_ImageFile::shouldRefuseOversizedDeclarations()
     QFETCH(QSize, declared);
 
     KwcTest::SkinDir dir;
-    const QString path = writeFile(dir, QStringLiteral("bomb.png"), pngDeclaring(declared));
+    const QString path = writeFile(dir, QStringLiteral("bomb.png"), KwcTest::pngDeclaring(declared));
     QVERIFY(!path.isEmpty());
     QVERIFY(readImageFile(path).isNull());
     QVERIFY(!isAcceptableImageSize(declared));

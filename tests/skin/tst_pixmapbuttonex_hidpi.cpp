@@ -109,17 +109,6 @@ void tst_PixmapButtonExHighDpi::shouldDrawTheCaptionAtTheScreensResolution()
     QVERIFY(blurred.convertToFormat(QImage::Format_ARGB32_Premultiplied) != expected);
 }
 
-int main(int argc, char** argv)
-{
-    KwcTest::installStartupGuard();
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    // Qt 6 scales by QT_SCALE_FACTOR always; Qt 5 only when asked to.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-#endif
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    tst_PixmapButtonExHighDpi tc;
-    return KwcTest::exec(&tc, argc, argv);
-}
+KWC_TEST_MAIN_HIGH_DPI(tst_PixmapButtonExHighDpi)
 
 #include "tst_pixmapbuttonex_hidpi.moc"

@@ -38,3 +38,22 @@ bool isPlatformNotice(const QString& message);
         TestObject tc;                                                         \
         return KwcTest::exec(&tc, argc, argv);                                 \
     }
+
+// For a test run at another screen pixel ratio (QT_SCALE_FACTOR in its
+// environment): Qt 6 scales by that factor always, Qt 5 only when asked to.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#define KWC_TEST_ENABLE_HIGH_DPI() QApplication::setAttribute(Qt::AA_EnableHighDpiScaling)
+#else
+#define KWC_TEST_ENABLE_HIGH_DPI() ((void)0)
+#endif
+
+#define KWC_TEST_MAIN_HIGH_DPI(TestObject)                                     \
+    int main(int argc, char** argv)                                            \
+    {                                                                          \
+        KwcTest::installStartupGuard();                                        \
+        KWC_TEST_ENABLE_HIGH_DPI();                                            \
+        QApplication app(argc, argv);                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                               \
+        TestObject tc;                                                         \
+        return KwcTest::exec(&tc, argc, argv);                                 \
+    }

@@ -1,9 +1,42 @@
 #include "SkinImages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 
 namespace KwcTest {
+
+namespace {
+
+quint32 crc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+QByteArray pngDeclaring(const QSize& declared)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    solidImage(QSize(4, 4), Qt::red).save(&buffer, "PNG");
+    // Signature (8), IHDR length (4) and type (4), then width and height.
+    const int nIhdrData = 16;
+    qToBigEndian<quint32>(quint32(declared.width()), png.data() + nIhdrData);
+    qToBigEndian<quint32>(quint32(declared.height()), png.data() + nIhdrData + 4);
+    const quint32 crc = crc32(png.mid(12, 4 + 13));
+    qToBigEndian<quint32>(crc, png.data() + 12 + 4 + 13);
+    return png;
+}
+
 
 QImage solidImage(const QSize& size, const QColor& color)
 {

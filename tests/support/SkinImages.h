@@ -4,6 +4,7 @@
 // written into a temporary folder that lives as long as the SkinDir.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -22,6 +23,10 @@ QImage stripImage(const QSize& size, const QVector<QColor>& sliceColors);
 
 QImage columnImage(const QSize& size, const std::function<QColor(int x)>& colorOfColumn);
 QImage pixelImage(const QSize& size, const std::function<QColor(int x, int y)>& colorOfPixel);
+
+// A small, valid PNG whose header declares another size: what a
+// decompression bomb looks like to a reader before it decodes.
+QByteArray pngDeclaring(const QSize& declared);
 
 // A distinct, opaque colour for an index (column, slice, row): easy to tell
 // apart on pixels and reversible with indexOfColor.

@@ -38,6 +38,22 @@ constexpr int kTagWidth = 4;
 constexpr int kRow = 20;
 constexpr unsigned int kNoTime = 0xFFFFFFFFu;
 
+// Links the bar's drawing widget and gives it the title band, picture,
+// progress area, colours and day the tests draw with.
+inline void configure(KWC::QPlayProgressBar& bar, KWC::TITLEPOS pos, int titleHeight, int width,
+                      int height, int left)
+{
+    bar.GetPlayProgressDrawer()->SetOwner(&bar);
+    bar.SetTitlePos(pos);
+    bar.SetTitleHeight(titleHeight);
+    bar.SetPixMapRect(width, height);
+    bar.SetProgressBarPos(left, width);
+    bar.SetProgressBarBackColor(kProgressBack);
+    bar.SetScaleBarBackColor(kScaleBack);
+    bar.SetThumbColor(kThumb);
+    bar.SetDate(2021, 3, 2);
+}
+
 class Timeline
 {
 public:
@@ -45,15 +61,7 @@ public:
                       int height = 60, int left = 0)
     {
         drawer = bar.GetPlayProgressDrawer();
-        drawer->SetOwner(&bar);
-        bar.SetTitlePos(pos);
-        bar.SetTitleHeight(titleHeight);
-        bar.SetPixMapRect(width, height);
-        bar.SetProgressBarPos(left, width);
-        bar.SetProgressBarBackColor(kProgressBack);
-        bar.SetScaleBarBackColor(kScaleBack);
-        bar.SetThumbColor(kThumb);
-        bar.SetDate(2021, 3, 2);
+        configure(bar, pos, titleHeight, width, height, left);
         drawer->resize(left + width, height);
     }
 
@@ -114,17 +122,9 @@ public:
 // Sets a bar up with the hosted layout.
 inline void configureHosted(KWC::QPlayProgressBar& bar, int left = kLeft)
 {
-    bar.GetPlayProgressDrawer()->SetOwner(&bar);
-    bar.SetTitlePos(KWC::TITLE_BOTTOM);
-    bar.SetTitleHeight(kTitle);
-    bar.SetPixMapRect(kWidth, kHeight);
-    bar.SetProgressBarPos(left, kWidth);
-    bar.SetProgressBarBackColor(kProgressBack);
-    bar.SetScaleBarBackColor(kScaleBack);
-    bar.SetThumbColor(kThumb);
+    configure(bar, KWC::TITLE_BOTTOM, kTitle, kWidth, kHeight, left);
     bar.SetThumbWidth(kThumbWidth);
     bar.SetTagBtnWidth(kTagWidth);
-    bar.SetDate(2021, 3, 2);
 }
 
 // A hosted timeline in a host window beside a line edit, drawn once.

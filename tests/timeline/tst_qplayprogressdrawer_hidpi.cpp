@@ -160,16 +160,6 @@ void tst_QPlayProgressDrawerHiDpi::shouldDrawOnePixelImagesAsTheirStretchesDo()
              0);
 }
 
-int main(int argc, char** argv)
-{
-    KwcTest::installStartupGuard();
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-#endif
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    tst_QPlayProgressDrawerHiDpi tc;
-    return KwcTest::exec(&tc, argc, argv);
-}
+KWC_TEST_MAIN_HIGH_DPI(tst_QPlayProgressDrawerHiDpi)
 
 #include "tst_qplayprogressdrawer_hidpi.moc"
