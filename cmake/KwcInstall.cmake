@@ -23,7 +23,7 @@ install(TARGETS kwc EXPORT ${KWC_PACKAGE_NAME}Targets
 # those, or a host could include a class whose code is missing; *_p.h stay
 # internal.
 set(_kwc_src "${PROJECT_SOURCE_DIR}/src")
-foreach(_subsystem IN LISTS KWC_SUBSYSTEMS)
+foreach(_subsystem IN LISTS KWC_SUBSYSTEMS ITEMS global)
   file(GLOB_RECURSE _headers CONFIGURE_DEPENDS RELATIVE "${_kwc_src}" "${_kwc_src}/${_subsystem}/*.h")
   list(FILTER _headers EXCLUDE REGEX "_p\\.h$")
   foreach(_header IN LISTS _headers)

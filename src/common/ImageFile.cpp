@@ -67,8 +67,37 @@ bool isAcceptableImageSize(const QSize& size)
         && size.height() <= kMaxImageSide && qint64(size.width()) * size.height() <= kMaxImagePixels;
 }
 
-QImage readImageFile(const QString& path)
+bool ImageBudget::fits(int slot, qint64 nBytes) const
 {
+    return nBytes >= 0 && m_nUsed - m_hashCharged.value(slot, 0) + nBytes <= m_nLimit;
+}
+
+bool ImageBudget::charge(int slot, qint64 nBytes)
+{
+    if (!fits(slot, nBytes)) {
+        release(slot);
+        return false;
+    }
+    release(slot);
+    m_hashCharged.insert(slot, nBytes);
+    m_nUsed += nBytes;
+    return true;
+}
+
+void ImageBudget::release(int slot)
+{
+    const auto itor = m_hashCharged.constFind(slot);
+    if (itor == m_hashCharged.constEnd())
+        return;
+    m_nUsed -= itor.value();
+    m_hashCharged.erase(itor);
+}
+
+QImage readImageFile(const QString& path, ImageBudget* budget, int slot)
+{
+    // Whatever this read gives, slot no longer holds its earlier image.
+    if (budget)
+        budget->release(slot);
     if (path.isEmpty())
         return QImage();
     QFile file;
@@ -80,18 +109,23 @@ QImage readImageFile(const QString& path)
     const QSize declared = reader.size();
     if (declared.isValid() && !isAcceptableImageSize(declared))
         return QImage();
+    // Four bytes a pixel is the least a decoded skin image takes.
+    if (budget && declared.isValid() && !budget->fits(slot, qint64(declared.width()) * declared.height() * 4))
+        return QImage();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     const AllocationLimitScope limit;
 #endif
     QImage image = reader.read();
     if (image.isNull() || !isAcceptableImageSize(image.size()))
         return QImage();
+    if (budget && !budget->charge(slot, qint64(image.sizeInBytes())))
+        return QImage();
     return image;
 }
 
-QPixmap readPixmapFile(const QString& path)
+QPixmap readPixmapFile(const QString& path, ImageBudget* budget, int slot)
 {
-    const QImage image = readImageFile(path);
+    const QImage image = readImageFile(path, budget, slot);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
@@ -128,7 +162,7 @@ bool FileStamp::operator==(const FileStamp& other) const
         && nSize == other.nSize && nModified == other.nModified && nChanged == other.nChanged;
 }
 
-const QPixmap& CachedImageFile::pixmap(const QString& path)
+const QPixmap& CachedImageFile::pixmap(const QString& path, ImageBudget* budget, int slot)
 {
     const FileStamp stamp = FileStamp::of(path);
     if (m_bRead && path == m_strPath && stamp == m_stamp)
@@ -136,7 +170,9 @@ const QPixmap& CachedImageFile::pixmap(const QString& path)
     m_bRead = true;
     m_strPath = path;
     m_stamp = stamp;
-    m_pixmap = stamp.bExists ? readPixmapFile(path) : QPixmap();
+    m_pixmap = stamp.bExists ? readPixmapFile(path, budget, slot) : QPixmap();
+    if (budget && !stamp.bExists)
+        budget->release(slot);
     return m_pixmap;
 }
 

@@ -10,6 +10,8 @@
 
 #include "kwc_export.h"
 
+#include <global/KwcNamespace.h>
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -21,6 +23,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -32,6 +35,7 @@ namespace KWC {
 
 class QPlayProgressBar;
 class TimeMap;
+struct DrawerHooks;
 
 /// One recorded section, in local seconds of the owner's day (0..86399).
 /// nStart > nEnd marks a section that runs over the end of the day.
@@ -163,6 +167,7 @@ protected:
 
 private:
     friend class QPlayProgressDrawerAccessible;
+    friend struct DrawerHooks;
 
     // What the static layer of the picture was drawn from: when none of it has
     // changed, the layer is still what a fresh drawing would give.
@@ -247,7 +252,8 @@ private:
     // Seconds a Left or Right key moves the play time: one column's worth.
     int GetKeyStep();
     // Puts the play time at a display time as a seek does, with its signal.
-    void SeekByKey(unsigned int nTime);
+    void SeekByKey(unsigned int nTime, SeekReason eReason = SeekReason::Keyboard);
+    void NotifySeek(SeekReason eReason);
     // Tells screen readers of a new play time; cheap when it did not change.
     void NotifyPlayTimeChange();
     QRect GetProgressAreaRect();
@@ -290,6 +296,8 @@ private:
     // from the keyboard (which shows the focus frame).
     unsigned int m_nNotifiedPlayTime = 0xFFFFFFFFu;
     bool m_bKeyboardFocus = false;
+    // The library's host API listening for seeks; see DrawerHooks_p.h.
+    std::function<void(unsigned int, SeekReason)> m_fnSeekObserver;
 };
 
 } // namespace KWC

@@ -78,7 +78,7 @@ void QPlayProgressDrawerAccessible::setCurrentValue(const QVariant& value)
     const qint64 nValue = value.toLongLong(&bOk);
     if (!bOk || !pDrawer->GetOwner())
         return;
-    pDrawer->SeekByKey(unsigned(qBound(qint64(0), nValue, qint64(kLastSecond))));
+    pDrawer->SeekByKey(unsigned(qBound(qint64(0), nValue, qint64(kLastSecond))), SeekReason::Accessibility);
 }
 
 QVariant QPlayProgressDrawerAccessible::maximumValue() const

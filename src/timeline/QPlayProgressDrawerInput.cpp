@@ -96,6 +96,7 @@ void QPlayProgressDrawer::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_bPlayVideo = true;
     m_bDrag = false;
+    NotifySeek(SeekReason::Drag);
     emit dragSignal(this);
 }
 
@@ -109,6 +110,7 @@ void QPlayProgressDrawer::mouseDoubleClickEvent(QMouseEvent* event)
     DrawThumb();
     m_bPlayVideo = true;
     NotifyPlayTimeChange();
+    NotifySeek(SeekReason::DoubleClick);
     emit doubleclickedSignal(this);
 }
 

@@ -184,15 +184,22 @@ int QPlayProgressDrawer::GetKeyStep()
     return TimelineKeys::columnStep(m_nTimeStart, m_nTimeStop, nPixMapWidth);
 }
 
-void QPlayProgressDrawer::SeekByKey(unsigned int nTime)
+void QPlayProgressDrawer::SeekByKey(unsigned int nTime, SeekReason eReason)
 {
     m_nCurPlayTime = nTime;
     DrawThumb();
     m_bPlayVideo = true;
     NotifyPlayTimeChange();
+    NotifySeek(eReason);
     // The signal a host already answers with a seek; every press sends it,
     // even one held at the window's edge.
     emit doubleclickedSignal(this);
+}
+
+void QPlayProgressDrawer::NotifySeek(SeekReason eReason)
+{
+    if (m_fnSeekObserver)
+        m_fnSeekObserver(m_nCurPlayTime, eReason);
 }
 
 void QPlayProgressDrawer::NotifyPlayTimeChange()

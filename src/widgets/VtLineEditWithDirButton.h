@@ -15,23 +15,12 @@
 #include <QRect>
 #include <QString>
 
+#include <global/KwcNamespace.h>
+
 class QResizeEvent;
 class QToolButton;
 
 namespace KWC {
-
-/// Which dialog the folder button of a VtLineEditWithDirButton opens. An int
-/// underneath, so that a host may store any int in it; a value not listed
-/// opens the file-open dialog.
-enum DialogType_e : int
-{
-    /// An existing file to open (the default).
-    DialogType_OpenFile = 0,
-    /// A file name to save to.
-    DialogType_SaveFile = 1,
-    /// An existing directory.
-    DialogType_SelectDirectory = 2
-};
 
 class KWC_EXPORT VtLineEditWithDirButton : public VODAD::VtLineEdit
 {

@@ -1,7 +1,7 @@
 # Installs the build tree into a fresh prefix and checks the installed layout.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DSOURCE_DIR=... -DSUBSYSTEMS=a;b
 #         -DPACKAGE=KWC -DOUTPUT=kwc
-#         -DLIBDIR=lib -DINCLUDEDIR=include -DDATADIR=share -DSOVERSION=1 -DVERSION=1.0.0
+#         -DLIBDIR=lib -DINCLUDEDIR=include -DDATADIR=share -DSOVERSION=2 -DVERSION=2.0.0
 #         [-DTRANSLATIONS=de;zh_CN] [-DDESIGNER_PLUGIN=relative/path.so] [-DKEEP=ON]
 #         -P InstallTree.cmake
 # PACKAGE and OUTPUT are the CMake package and the file name the build

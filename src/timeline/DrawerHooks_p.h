@@ -1,0 +1,26 @@
+// What the library's own host API (PlaybackTimeline) needs of a drawing
+// widget beyond its compatible members: to hear why the play time moved, and
+// to forget the sections of a day it no longer shows. Internal; not installed.
+#pragma once
+
+#include <global/KwcNamespace.h>
+
+#include <functional>
+
+namespace KWC {
+
+class QPlayProgressDrawer;
+
+struct DrawerHooks
+{
+    // Called once per seek the user makes (a double-click, the end of a
+    // drag, a move key, a screen reader's value), after the play time is
+    // set and before the compatible signal goes out. Display seconds.
+    using SeekObserver = std::function<void(unsigned int nDisplayTime, SeekReason eReason)>;
+
+    static void setSeekObserver(QPlayProgressDrawer* drawer, SeekObserver observer);
+    // Forgets every recorded section; the next drawing pass shows none.
+    static void clearSections(QPlayProgressDrawer* drawer);
+};
+
+} // namespace KWC
