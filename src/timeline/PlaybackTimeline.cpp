@@ -349,6 +349,9 @@ PlaybackTimeline::PlaybackTimeline(QWidget* parent)
     : QWidget(parent)
     , d(new PlaybackTimelinePrivate(this))
 {
+    // For queued connections and signal spies of hosts.
+    qRegisterMetaType<SeekReason>("KWC::SeekReason");
+    qRegisterMetaType<Recording>("KWC::Recording");
     d->createPair();
     d->day = PlaybackDay(QDate::currentDate());
     const QDate today = d->day.date();
