@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <limits>
+#include <utility>
 
 namespace KWC {
 
@@ -207,7 +208,7 @@ void PlaybackTimelinePrivate::reloadSections()
 {
     DrawerHooks::clearSections(drawer);
     const std::map<int, QPixmap>& images = bar->GetAlarmColorMap();
-    for (const Recording& recording : qAsConst(recordings)) {
+    for (const Recording& recording : std::as_const(recordings)) {
         if (images.find(recording.type) == images.end())
             continue;
         for (const PlaybackDay::Piece& piece : day.cut(recording.start, recording.end)) {
@@ -223,7 +224,7 @@ void PlaybackTimelinePrivate::reloadTags()
 {
     std::vector<unsigned int>& vecTags = bar->GetTagTimeVec();
     vecTags.clear();
-    for (const QDateTime& tag : qAsConst(tags)) {
+    for (const QDateTime& tag : std::as_const(tags)) {
         const int nSecond = day.secondOf(tag);
         if (nSecond >= 0)
             vecTags.push_back(unsigned(nSecond));

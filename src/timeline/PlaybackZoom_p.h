@@ -28,7 +28,7 @@ struct Window
 inline Window placed(double anchor, double fraction, int span)
 {
     const int nSpan = qBound(kMinSpan, span, kDaySeconds);
-    const qint64 nStart = qBound<qint64>(0, qRound64(anchor - fraction * nSpan), kDaySeconds - nSpan);
+    const qint64 nStart = qBound(qint64(0), qRound64(anchor - fraction * nSpan), qint64(kDaySeconds - nSpan));
     return {int(nStart), int(nStart + nSpan)};
 }
 
