@@ -4,6 +4,7 @@
 #include "WidgetPlugin.h"
 
 #ifdef KWC_DESIGNER_TIMELINE
+#include <timeline/PlaybackTimeline.h>
 #include <timeline/QPlayProgressBar.h>
 #include <timeline/QPlayProgressDrawer.h>
 #endif
@@ -43,8 +44,16 @@ QList<WidgetInfo> widgetInfos()
     QList<WidgetInfo> lstInfos;
 #ifdef KWC_DESIGNER_TIMELINE
     lstInfos << WidgetInfo{
-        QStringLiteral("KWC::QPlayProgressDrawer"), QStringLiteral("timeline/QPlayProgressDrawer.h"),
+        QStringLiteral("KWC::PlaybackTimeline"), QStringLiteral("timeline/PlaybackTimeline.h"),
         QStringLiteral("Playback timeline of one day"),
+        QStringLiteral("One widget for the day's timeline: hour scale, recordings, tag markers and "
+                       "the play-time thumb, in local QDate and QDateTime. Its date, colours, title "
+                       "band, buttons and zoom mode are properties; seekRequested tells the host "
+                       "which time the user chose and how."),
+        QSize(600, 60), false, playbackTimelineIcon, create<KWC::PlaybackTimeline>};
+    lstInfos << WidgetInfo{
+        QStringLiteral("KWC::QPlayProgressDrawer"), QStringLiteral("timeline/QPlayProgressDrawer.h"),
+        QStringLiteral("Drawing widget of the compatible timeline"),
         QStringLiteral("The visible timeline: hour scale, recorded sections, tag markers and the "
                        "play-time thumb; the wheel zooms and a double-click or drag picks the play "
                        "time. It draws only once linked to a QPlayProgressBar with SetOwner. It is "
