@@ -424,6 +424,8 @@ QCheckBoxHeader::QCheckBoxHeader(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent)
     , d(new QCheckBoxHeaderPrivate(this))
 {
+    // So that hosts can queue and spy on checkStateChanged.
+    qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
     setSectionsClickable(true);
     d->m_mapCheckBox.insert(0, QStyleOptionButton());
     connect(this, SIGNAL(sectionClicked(int)), this, SLOT(Clicked(int)), Qt::DirectConnection);
