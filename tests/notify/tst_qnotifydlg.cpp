@@ -2,6 +2,7 @@
 #include <KwcTest.h>
 
 #include <notify/QNotifyDlg.h>
+#include <notify/QNotifyDlg_p.h>
 
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -22,16 +23,19 @@ public:
 
     void tick() { QVERIFY(QMetaObject::invokeMethod(this, "OnTimeout", Qt::DirectConnection)); }
     QLabel* label() const { return findChild<QLabel*>(QStringLiteral("label")); }
-    QTimer* timer() const { return m_pTimer; }
-    int timerId() const { return m_nTimerId; }
-    QString curMsg() const { return m_strCurMsg; }
-    int holdTicks() const { return m_nHoldTicks; }
-    int offset() const { return m_nOffset; }
-    int posX() const { return m_nPosX; }
-    int posY() const { return m_nPosY; }
-    bool textPending() const { return m_bTextPending; }
-    bool rising() const { return m_bRising; }
-    int queued() const { return int(m_lstMsg.size()); }
+    QTimer* timer() const { return p()->m_pTimer; }
+    int timerId() const { return p()->m_nTimerId; }
+    QString curMsg() const { return p()->m_strCurMsg; }
+    int holdTicks() const { return p()->m_nHoldTicks; }
+    int offset() const { return p()->m_nOffset; }
+    int posX() const { return p()->m_nPosX; }
+    int posY() const { return p()->m_nPosY; }
+    bool textPending() const { return p()->m_bTextPending; }
+    bool rising() const { return p()->m_bRising; }
+    int queued() const { return int(p()->m_lstMsg.size()); }
+
+private:
+    KWC::QNotifyDlgPrivate* p() const { return KWC::QNotifyDlgPrivate::get(const_cast<Probe*>(this)); }
 };
 
 // What the host does. The offscreen platform notes that it cannot raise the
