@@ -158,9 +158,10 @@ bool QNotifyDlgPrivate::enqueue(const QString& text, int nHoldTicks)
     // The front is the message on show; the oldest waiting ones go first.
     while (m_nMaxQueued > 0 && m_lstMsg.size() > size_t(m_nMaxQueued) + 1) {
         auto itor = std::next(m_lstMsg.begin());
+        // The message that now follows tells of the dropped ones.
+        std::next(itor)->nDroppedBefore += itor->nDroppedBefore + 1;
         vecDropped.push_back(m_setQueued.extract(itor->strText, itor->nHash));
         lstDropped.splice(lstDropped.end(), m_lstMsg, itor);
-        ++m_nDropped;
     }
     if (m_strCurMsg.isEmpty()) {
         m_strCurMsg = text;
@@ -405,8 +406,7 @@ void QNotifyDlg::OnTimeout()
         if (d->m_bTextPending) {
             d->m_mutex.Lock();
             d->m_nCurHoldTicks = d->m_lstMsg.front().nHoldTicks;
-            nDropped = d->m_nDropped;
-            d->m_nDropped = 0;
+            nDropped = d->m_lstMsg.front().nDroppedBefore;
             d->m_mutex.Unlock();
             // Each message starts from where its anchor stands now.
             if (d->m_nOffset == 0)

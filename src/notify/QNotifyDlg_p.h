@@ -64,12 +64,14 @@ private:
 };
 
 // A queued message: its text, the text's hash (for taking it out of the
-// duplicate check under the lock without hashing) and its hold.
+// duplicate check under the lock without hashing), its hold and how many
+// older messages the bound dropped just before it.
 struct QueuedMessage
 {
     QString strText;
     size_t nHash = 0;
     int nHoldTicks = 0;
+    int nDroppedBefore = 0;
 };
 
 // As much of a text as a label of this size and font shows: wrapped at word
@@ -124,12 +126,10 @@ public:
     QString m_strCurMsg;
     /// The message on show and those waiting, in order.
     std::list<QueuedMessage> m_lstMsg;
-    /// Guards m_lstMsg, m_strCurMsg, m_nDropped and m_nMaxQueued.
+    /// Guards m_lstMsg, m_strCurMsg and m_nMaxQueued.
     vtl::VMutex m_mutex;
     QueuedTexts m_setQueued;
 
-    /// Messages dropped by the bound since a message last rose.
-    int m_nDropped = 0;
     int m_nMaxQueued = 0;
     std::atomic<int> m_nHoldMs{2000};
     /// The hold of the message on show, taken when it rises.
