@@ -1,18 +1,18 @@
 #include "DrawerHooks_p.h"
 
-#include <timeline/QPlayProgressDrawer.h>
+#include "QPlayProgressDrawer_p.h"
 
 namespace KWC {
 
 void DrawerHooks::setSeekObserver(QPlayProgressDrawer* drawer, SeekObserver observer)
 {
-    drawer->m_fnSeekObserver = std::move(observer);
+    drawer->d->m_fnSeekObserver = std::move(observer);
 }
 
 void DrawerHooks::clearSections(QPlayProgressDrawer* drawer)
 {
-    drawer->m_vecColorBlock.clear();
-    ++drawer->m_nSectionRevision;
+    drawer->d->m_vecColorBlock.clear();
+    ++drawer->d->m_nSectionRevision;
 }
 
 } // namespace KWC

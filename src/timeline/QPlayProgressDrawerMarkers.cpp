@@ -11,6 +11,8 @@
 // widget, a marker has focus, the list was reordered) are they made anew.
 #include <timeline/QPlayProgressDrawer.h>
 
+#include "QPlayProgressDrawer_p.h"
+
 #include <timeline/QPlayProgressBar.h>
 
 #include "TimeMap_p.h"
@@ -137,7 +139,7 @@ private:
 
 } // namespace
 
-void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
+void QPlayProgressDrawerPrivate::DrawTagBtn(bool bRemoveUnlisted)
 {
     if (!m_pOwner)
         return;
@@ -156,7 +158,7 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
         && StandsAsMade(m_vecTagBtnOrder))
         return;
     m_vecTagBtnInputs = std::move(vecInputs);
-    const BatchedRepaint batch(this);
+    const BatchedRepaint batch(q);
 
     // Markers that would stand on the same column look like one: the first
     // tag time of each column in list order has it.
@@ -206,7 +208,7 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
         if (mapItor != m_mapTagBtn.end())
             vecKept.push_back(mapItor->second);
     }
-    QWidget* pWindow = window();
+    QWidget* pWindow = q->window();
     bool bKeep = StandsAsMade(vecKept);
     // Qt puts a widget after another in the Tab chain only after one that
     // takes focus: a new first marker needs one before the kept ones.
@@ -268,10 +270,10 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
     }
 }
 
-bool QPlayProgressDrawer::StandsAsMade(const std::vector<QPushButton*>& vecMarkers, QWidget* pNewest)
+bool QPlayProgressDrawerPrivate::StandsAsMade(const std::vector<QPushButton*>& vecMarkers, QWidget* pNewest)
 {
-    QWidget* pWindow = window();
-    QObjectList lstChildren = children();
+    QWidget* pWindow = q->window();
+    QObjectList lstChildren = q->children();
     QWidget* pLast = pWindow->previousInFocusChain();
     if (pNewest && !lstChildren.isEmpty() && lstChildren.last() == pNewest && pLast == pNewest) {
         lstChildren.removeLast();
@@ -281,7 +283,7 @@ bool QPlayProgressDrawer::StandsAsMade(const std::vector<QPushButton*>& vecMarke
            && stackEndsWith(lstChildren, vecMarkers) && focusChainEndsWith(pLast, vecMarkers);
 }
 
-bool QPlayProgressDrawer::GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x)
+bool QPlayProgressDrawerPrivate::GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x)
 {
     QPoint pt(0, 0);
     GetTagPosOnMap(map, int(nTime), pt);
