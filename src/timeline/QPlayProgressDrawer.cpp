@@ -2,10 +2,12 @@
 
 #include <timeline/QPlayProgressBar.h>
 
+#include "ChannelInfoButton_p.h"
 #include "QPlayProgressDrawer_p.h"
 #include "SectionColumns_p.h"
 #include "TimeMap_p.h"
 #include "TimelineMath_p.h"
+#include "VideoTypeButton_p.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -345,20 +347,14 @@ bool QPlayProgressDrawerPrivate::MatchPixelRatio()
 }
 
 // A drawing pass makes the markers after the optional buttons. Markers
-// that stand as made are kept instead, so a new button goes below and
-// before them, where it would be had they been made after it; where Qt
-// cannot chain it there, the markers are made anew.
+// that stand as made are kept instead, so a new button goes below them,
+// where it would be had they been made after it.
 void QPlayProgressDrawerPrivate::PutBelowTagBtn(QPushButton* btn)
 {
     if (m_vecTagBtnOrder.empty() || m_mapTagBtn.size() != m_vecTagBtnOrder.size()
         || !StandsAsMade(m_vecTagBtnOrder, btn))
         return;
-    QPushButton* pFirst = m_vecTagBtnOrder.front();
-    QWidget* pBefore = pFirst->previousInFocusChain();
-    if (pBefore == btn || pBefore->focusPolicy() == Qt::NoFocus)
-        return;
-    btn->stackUnder(pFirst);
-    QWidget::setTabOrder(pBefore, btn);
+    btn->stackUnder(m_vecTagBtnOrder.front());
 }
 
 // The click is left to the host, which reaches the button through
@@ -366,7 +362,7 @@ void QPlayProgressDrawerPrivate::PutBelowTagBtn(QPushButton* btn)
 void QPlayProgressDrawerPrivate::DrawVideoTypeBtn(QRect& rc)
 {
     delete m_pVideoTypeBtn;
-    m_pVideoTypeBtn = MakeOwnButton();
+    m_pVideoTypeBtn = AdoptOwnButton(new VideoTypeButton(q));
     PutBelowTagBtn(m_pVideoTypeBtn);
     // The inclusive rectangle is one row taller than the band it covers.
     m_pVideoTypeBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
@@ -376,7 +372,11 @@ void QPlayProgressDrawerPrivate::DrawVideoTypeBtn(QRect& rc)
 void QPlayProgressDrawerPrivate::DrawChannelInfoBtn(QRect& rc, QString strText)
 {
     delete m_pChannelInfoBtn;
-    m_pChannelInfoBtn = MakeOwnButton(strText);
+    m_pChannelInfoBtn = AdoptOwnButton(new ChannelInfoButton(strText, q));
+    // Screen readers hear the caption; an empty one would leave a Tab stop
+    // without a name.
+    if (strText.isEmpty())
+        m_pChannelInfoBtn->setAccessibleName(QPlayProgressDrawer::tr("Channel"));
     PutBelowTagBtn(m_pChannelInfoBtn);
     m_pChannelInfoBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pChannelInfoBtn->show();

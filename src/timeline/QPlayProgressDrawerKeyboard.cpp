@@ -91,9 +91,13 @@ void QPlayProgressDrawerPrivate::SetUpKeyboard()
     QAccessible::installFactory(QPlayProgressDrawerAccessible::create);
 }
 
-QPushButton* QPlayProgressDrawerPrivate::MakeOwnButton(const QString& strText)
+QPushButton* QPlayProgressDrawerPrivate::MakeOwnButton()
 {
-    auto* pButton = new QPushButton(strText, q);
+    return AdoptOwnButton(new QPushButton(q));
+}
+
+QPushButton* QPlayProgressDrawerPrivate::AdoptOwnButton(QPushButton* pButton)
+{
     // A dialog makes its push buttons auto-default, and shows the first
     // of them as its default button.
     pButton->setAutoDefault(false);

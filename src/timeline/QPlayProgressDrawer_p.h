@@ -93,6 +93,8 @@ public:
     // and none has focus: as a fresh pass makes them. pNewest, a child just
     // made and so on top, is not counted.
     bool StandsAsMade(const std::vector<QPushButton*>& vecMarkers, QWidget* pNewest = nullptr);
+    // A new marker for a tag time: no Tab stop, named after its time.
+    QPushButton* MakeMarker(unsigned int nTime);
 
     // Makes the picture and its static layer for a size in widget pixels at
     // the widget's pixel ratio; MatchPixelRatio makes them anew, at the same
@@ -117,7 +119,8 @@ public:
     void SetUpKeyboard();
     // A child button of the timeline's own: never auto-default, so Enter and
     // Space do not click it by surprise while it sits on a dialog.
-    QPushButton* MakeOwnButton(const QString& strText = QString());
+    QPushButton* MakeOwnButton();
+    QPushButton* AdoptOwnButton(QPushButton* pButton);
     bool MoveByKey(QKeyEvent* event);
     bool ZoomByKey(QKeyEvent* event);
     // One zoom step as a wheel notch at widget x makes it, signal included.

@@ -143,6 +143,12 @@ inline int labelLeft(int x, int labelWidth, int width)
     return left;
 }
 
+// A time of the day as a screen reader reads it: "07:12:33".
+inline QString clockText(qint64 time)
+{
+    return QTime(0, 0).addSecs(reduceToDay(time)).toString(QStringLiteral("HH:mm:ss"));
+}
+
 // The second of the day a screen reader's value asks for, held as a
 // number to the day: beyond it to its last second, below it to 0 (whatever
 // the type, so that a huge value cannot wrap round to the other end), and

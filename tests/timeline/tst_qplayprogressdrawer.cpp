@@ -94,7 +94,8 @@ void setTypeImages(Timeline& timeline, const QSize& size)
 }
 
 // What a host sees of the drawer's children: in stacking order each one's
-// kind, geometry, visibility, hover and focus, then the Tab order of them.
+// kind, geometry, visibility, hover and focus, then the Tab order of those
+// that are Tab stops.
 QStringList childState(QPlayProgressDrawer* drawer)
 {
     QList<QWidget*> widgets;
@@ -121,8 +122,10 @@ QStringList childState(QPlayProgressDrawer* drawer)
     }
     QStringList tabOrder;
     QWidget* window = drawer->window();
-    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain())
-        tabOrder << QString::number(widgets.indexOf(widget));
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            tabOrder << QString::number(widgets.indexOf(widget));
+    }
     state << QStringLiteral("tab ") + tabOrder.join(QLatin1Char(' '));
     return state;
 }
@@ -939,7 +942,8 @@ void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterAThumbRedra
                                        << false;
     QTest::newRow("channel button raised") << three << three << day << day << true << none << false << 2 << false
                                            << false;
-    QTest::newRow("host widget made after the markers") << three << three << day << day << false << none << false
+    // Markers are no Tab stops, so one made after them changes nothing.
+    QTest::newRow("host widget made after the markers") << three << three << day << day << false << none << true
                                                         << 1 << false << false;
 }
 
