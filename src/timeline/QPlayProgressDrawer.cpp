@@ -198,6 +198,7 @@ void QPlayProgressDrawer::DrawProgressBar()
     d->DrawStaticLayer(true);
     d->DrawTagBtn();
     update();
+    d->NotifyDescriptionChange();
 }
 
 // Only the thumb's old and new columns change on the picture, so only those
@@ -218,6 +219,7 @@ void QPlayProgressDrawer::DrawThumb()
         update();
     }
     d->DrawThumbOnPicture();
+    d->NotifyDescriptionChange();
 }
 
 void QPlayProgressDrawer::ClearPicture()
@@ -225,6 +227,7 @@ void QPlayProgressDrawer::ClearPicture()
     ClearTagBtn();
     ClearChannelAndTypeBtn();
     d->DrawStaticLayer(false);
+    d->NotifyDescriptionChange();
 }
 
 void QPlayProgressDrawer::ClearTagBtn()

@@ -67,11 +67,15 @@ QString QPlayProgressDrawerAccessible::text(QAccessible::Text type) const
             return pChannel->text();
         return QPlayProgressDrawer::tr("Timeline");
     }
+    case QAccessible::Description:
+        if (!pDrawer->accessibleDescription().isEmpty())
+            return pDrawer->accessibleDescription();
+        return pDrawer->d->DescriptionText();
     case QAccessible::Value: {
         const QVariant value = currentValue();
         if (!value.isValid())
             return QString();
-        return QTime(0, 0).addSecs(value.toInt()).toString(QStringLiteral("HH:mm:ss"));
+        return TimelineMath::clockText(value.toInt());
     }
     default:
         return QAccessibleWidget::text(type);

@@ -88,6 +88,7 @@ void QPlayProgressDrawer::focusInEvent(QFocusEvent* event)
 void QPlayProgressDrawerPrivate::SetUpKeyboard()
 {
     q->setFocusPolicy(Qt::StrongFocus);
+    m_strNotifiedDescription = DescriptionText();
     QAccessible::installFactory(QPlayProgressDrawerAccessible::create);
 }
 
@@ -214,6 +215,31 @@ void QPlayProgressDrawerPrivate::NotifyPlayTimeChange()
         return;
     m_nNotifiedPlayTime = m_nCurPlayTime;
     QAccessibleValueChangeEvent event(q, QPlayProgressDrawerAccessible::valueOf(m_nCurPlayTime));
+    QAccessible::updateAccessibility(&event);
+    NotifyDescriptionChange();
+}
+
+// The bridge turns "no value" into 0, which would read as midnight: the
+// description says there is no play time instead.
+QString QPlayProgressDrawerPrivate::DescriptionText() const
+{
+    if (m_nCurPlayTime == TimelineMath::kNoTime)
+        return QPlayProgressDrawer::tr("No play time");
+    const qint64 nStart = qint64(m_nTimeStart) + m_nTimeOffset;
+    const qint64 nStop = qint64(m_nTimeStop) + m_nTimeOffset;
+    // A window that ends on the next midnight ends at 24:00:00, not at 0.
+    const QString strStop = nStop > nStart && TimelineMath::reduceToDay(nStop) == 0 ? QStringLiteral("24:00:00")
+                                                                                      : TimelineMath::clockText(nStop);
+    return QPlayProgressDrawer::tr("Showing %1 to %2").arg(TimelineMath::clockText(nStart), strStop);
+}
+
+void QPlayProgressDrawerPrivate::NotifyDescriptionChange()
+{
+    QString strDescription = DescriptionText();
+    if (strDescription == m_strNotifiedDescription)
+        return;
+    m_strNotifiedDescription = std::move(strDescription);
+    QAccessibleEvent event(q, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -132,6 +132,10 @@ public:
     void NotifySeek(SeekReason eReason);
     // Tells screen readers of a new play time; cheap when it did not change.
     void NotifyPlayTimeChange();
+    // What screen readers hear of the shown window, and the event telling
+    // them when that changed; drawing passes send it.
+    QString DescriptionText() const;
+    void NotifyDescriptionChange();
     QRect GetProgressAreaRect();
     void DrawFocusFrame(QPainter& painter);
 
@@ -175,6 +179,7 @@ public:
     // The play time screen readers last heard of, and whether focus came
     // from the keyboard (which shows the focus frame).
     unsigned int m_nNotifiedPlayTime = TimelineMath::kNoTime;
+    QString m_strNotifiedDescription;
     bool m_bKeyboardFocus = false;
     // The library's host API listening for seeks; see DrawerHooks_p.h.
     std::function<void(unsigned int, SeekReason)> m_fnSeekObserver;

@@ -14,16 +14,37 @@ VideoTypeButton::VideoTypeButton(QWidget* parent)
     FollowToolTip();
 }
 
+namespace {
+
+// clicked() made by signature text is a signal of its own beside clicked(bool).
+bool isClicked(const QMetaMethod& signal)
+{
+    return signal.methodType() == QMetaMethod::Signal && signal.name() == "clicked";
+}
+
+} // namespace
+
 void VideoTypeButton::connectNotify(const QMetaMethod& signal)
 {
     QPushButton::connectNotify(signal);
-    FollowConnections();
+    if (isClicked(signal)) {
+        ++m_nClickedConnections;
+        FollowConnections();
+    }
 }
 
+// Qt may call this with its connection lock held, so the connections are
+// counted here rather than asked for.
 void VideoTypeButton::disconnectNotify(const QMetaMethod& signal)
 {
     QPushButton::disconnectNotify(signal);
-    FollowConnections();
+    if (isClicked(signal)) {
+        m_nClickedConnections = qMax(m_nClickedConnections - 1, 0);
+        FollowConnections();
+    } else if (!signal.isValid()) {
+        // Every signal disconnected at once: counted again once Qt let go.
+        QMetaObject::invokeMethod(this, [this] { CountConnections(); }, Qt::QueuedConnection);
+    }
 }
 
 bool VideoTypeButton::event(QEvent* event)
@@ -34,15 +55,17 @@ bool VideoTypeButton::event(QEvent* event)
     return bResult;
 }
 
+void VideoTypeButton::CountConnections()
+{
+    m_nClickedConnections = receivers(SIGNAL(clicked(bool))) + receivers(SIGNAL(clicked()));
+    FollowConnections();
+}
+
 void VideoTypeButton::FollowConnections()
 {
     if (focusPolicy() != m_eOwnPolicy)
         return;
-    // clicked() made by signature text is a signal of its own beside clicked(bool).
-    const QMetaObject* pMeta = metaObject();
-    const bool bConnected = isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked))
-                            || isSignalConnected(pMeta->method(pMeta->indexOfSignal("clicked()")));
-    m_eOwnPolicy = bConnected ? Qt::StrongFocus : Qt::NoFocus;
+    m_eOwnPolicy = m_nClickedConnections > 0 ? Qt::StrongFocus : Qt::NoFocus;
     setFocusPolicy(m_eOwnPolicy);
 }
 

@@ -22,12 +22,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void CountConnections();
     void FollowConnections();
     void FollowToolTip();
 
     // What the button set itself; a differing value is the host's.
     Qt::FocusPolicy m_eOwnPolicy = Qt::NoFocus;
     QString m_strOwnName;
+    int m_nClickedConnections = 0;
 };
 
 } // namespace KWC
