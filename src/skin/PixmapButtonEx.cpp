@@ -96,6 +96,7 @@ bool PixmapButtonEx::load(const QPixmap& normal, const QPixmap& hover, const QPi
     load(normal, hover, pressed, disabled);
     d->loadCheckedImage(StateSlice::HighLight, highLight);
     d->forgetFile(StateSlice::HighLight);
+    d->m_strImageStrip.clear();
     return true;
 }
 
@@ -108,6 +109,8 @@ bool PixmapButtonEx::load(const QPixmap& normal, const QPixmap& hover, const QPi
         d->loadCheckedImage(slice, *apImages[nSlice]);
         d->forgetFile(slice);
     }
+    // The set no longer comes from the strip file.
+    d->m_strImageStrip.clear();
     return true;
 }
 
@@ -412,7 +415,6 @@ void PixmapButtonExPrivate::loadStrip(const QString& strip, bool bCheckedSet)
         loadCheckedImage(slice, images[slice]);
         forgetFile(slice);
     }
-    m_strImageStrip = strip;
 }
 
 void PixmapButtonExPrivate::loadFile(StateSlice slice, const QString& path)
@@ -429,7 +431,6 @@ void PixmapButtonExPrivate::loadCheckedImage(StateSlice slice, const QPixmap& im
     // Shown scaled until the next resize fits it.
     m_imgChecked[slice] = image;
     m_imgFitted.reload(m_imgChecked, slice);
-    m_strImageStrip.clear();
 }
 
 void PixmapButtonExPrivate::forgetFile(StateSlice slice)

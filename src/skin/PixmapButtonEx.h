@@ -121,7 +121,8 @@ public:
               const QPixmap& disabled);
 
     /// The strip file last given to load(const QString&) or setImageStrip();
-    /// empty once the checked set is set from pixmaps.
+    /// empty once the checked set is set from pixmaps. The image files, when
+    /// set after it, replace their own images of the strip.
     QString imageStrip() const;
     /// Cuts the strip file into the checked set, as load(const QString&) does.
     /// The path is kept even when the file cannot be read (the set is kept then).
@@ -131,7 +132,7 @@ public:
     /// Cuts the strip file into the unchecked set, as loadUnchk() does.
     void setUncheckedImageStrip(const QString& path);
     /// The file the checked set's normal image was read from; empty when it
-    /// came from a pixmap or a strip.
+    /// came from a pixmap or from a strip loaded since.
     QString normalImage() const;
     /// Reads the checked set's normal image from a file; an unreadable one
     /// leaves it null, an empty path keeps the image.

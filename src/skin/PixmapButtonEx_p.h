@@ -29,7 +29,7 @@ public:
 
     void loadStrip(const QString& strip, bool bCheckedSet);
     void loadFile(StateSlice slice, const QString& path);
-    // Replaces one image of the checked set; the strip no longer made the set.
+    // Replaces one image of the checked set, shown as given until a resize.
     void loadCheckedImage(StateSlice slice, const QPixmap& image);
     // The image of slice no longer comes from its own file.
     void forgetFile(StateSlice slice);

@@ -1134,13 +1134,18 @@ void tst_PixmapButtonEx::shouldShowTheImagesItsFilePropertiesName()
     button.setHoverImage(strHover);
     sendEnter(&button);
     QCOMPARE(KwcTest::pixelAt(&button, 10, 10), CheckedHover);
-    // The strip no longer made the whole set; the file it read stays named.
-    QCOMPARE(button.imageStrip(), QString());
+    QCOMPARE(button.imageStrip(), m_strUncheckedStrip);
     QCOMPARE(button.hoverImage(), strHover);
+    // A strip loaded later replaces the file's image.
+    button.load(m_strCheckedStrip);
+    QCOMPARE(button.hoverImage(), QString());
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), CheckedHover);
 
     // Pixmaps name no file.
+    button.setHoverImage(strHover);
     loadSolidSet(button);
     QCOMPARE(button.hoverImage(), QString());
+    QCOMPARE(button.imageStrip(), QString());
     QCOMPARE(KwcTest::pixelAt(&button, 10, 10), CheckedHover);
 
     // A file that cannot be read is kept as the property's value; the set stays.
