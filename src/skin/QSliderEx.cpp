@@ -39,18 +39,40 @@ int roundHalfDown(float fValue)
                                    qint64(std::numeric_limits<int>::max())));
 }
 
+// Answered 1 by the library's style alone. Style sheets wrap a widget's
+// style in one of their own, which passes such a hint on to the style it
+// wraps, so the hint finds the library's style beneath a sheet too.
+const QStyle::StyleHint kLibraryStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 0x4b57);
+
+class LibrarySliderStyle : public QSliderExFusionStyle
+{
+public:
+    int styleHint(QStyle::StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == kLibraryStyleHint)
+            return 1;
+        return QSliderExFusionStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 // One style for every skinned slider of the application. It is the
 // application's child: it goes with the QApplication, after the widgets, and
 // a slider that outlives it falls back to the application's style, as Qt
 // holds a widget's style weakly. A later QApplication gets a new one.
 QStyle* librarySliderStyle()
 {
-    static QPointer<QSliderExFusionStyle> s_pStyle;
+    static QPointer<LibrarySliderStyle> s_pStyle;
     if (!s_pStyle) {
-        s_pStyle = new QSliderExFusionStyle;
+        s_pStyle = new LibrarySliderStyle;
         s_pStyle->setParent(qApp);
     }
     return s_pStyle;
+}
+
+bool isLibraryStyle(const QWidget* pWidget)
+{
+    return pWidget->style()->styleHint(kLibraryStyleHint, nullptr, pWidget) == 1;
 }
 
 } // namespace
@@ -184,8 +206,9 @@ void QSliderEx::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::StyleChange && !d->m_bSettingStyle) {
         if (testAttribute(Qt::WA_SetStyle)) {
-            // The host's own style, unless it handed back the library's.
-            d->m_bLibraryStyle = style() == librarySliderStyle();
+            // The host's own style, unless it handed back the library's or
+            // a style sheet wrapped it.
+            d->m_bLibraryStyle = isLibraryStyle(this);
         } else {
             // setStyle(nullptr): no style of the host's any more.
             d->m_bLibraryStyle = false;

@@ -75,6 +75,8 @@ private slots:
     void shouldDrawItsImagesWithTheLibraryStyleUntilTheHostSetsOne();
     void shouldLeaveAStyleTheHostSetBeforeTheImages();
     void shouldShareOneStyleThatOutlivesItsSliders();
+    void shouldGiveUpTheLibraryStyleUnderAStyleSheet_data();
+    void shouldGiveUpTheLibraryStyleUnderAStyleSheet();
     void shouldRoundTripEveryProperty_data();
     void shouldRoundTripEveryProperty();
     void shouldDrawTheImagesItsFilePropertiesName();
@@ -365,6 +367,39 @@ void tst_QSliderEx::shouldShareOneStyleThatOutlivesItsSliders()
     QSliderEx third;
     loadSolid(third);
     QCOMPARE(third.style(), pShared.data());
+}
+
+void tst_QSliderEx::shouldGiveUpTheLibraryStyleUnderAStyleSheet_data()
+{
+    QTest::addColumn<bool>("onApplication"); // the sheet on the application, else the slider
+    QTest::newRow("slider's sheet") << false;
+    QTest::newRow("application's sheet") << true;
+}
+
+void tst_QSliderEx::shouldGiveUpTheLibraryStyleUnderAStyleSheet()
+{
+    QFETCH(bool, onApplication);
+    const QString strSheet = QStringLiteral("QSlider { background: yellow; }");
+    QSliderEx slider;
+    QSliderEx plain;
+    for (QSliderEx* pSlider : {&slider, &plain}) {
+        pSlider->resize(120, 20);
+        if (!onApplication)
+            pSlider->setStyleSheet(strSheet);
+    }
+    if (onApplication)
+        qApp->setStyleSheet(strSheet);
+    loadSolid(slider);
+    QVERIFY(showsImages(slider));
+    // The sheet wraps the library's style; the slider still owns it.
+    slider.setStyleSheet(onApplication ? QStringLiteral("QSlider { color: red; }") : QString());
+    slider.setStyleSheet(onApplication ? QString() : strSheet);
+    QVERIFY(showsImages(slider));
+    slider.load(QPixmap(), QPixmap(), QPixmap(), QPixmap(), QPixmap());
+    const QImage imgSlider = KwcTest::grabImage(&slider);
+    const QImage imgPlain = KwcTest::grabImage(&plain);
+    qApp->setStyleSheet(QString());
+    QCOMPARE(imgSlider, imgPlain);
 }
 
 void tst_QSliderEx::shouldRoundTripEveryProperty_data()
