@@ -10,6 +10,7 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStyleFactory>
 
 #include <limits>
@@ -387,6 +388,7 @@ void tst_QSliderEx::shouldGiveUpTheLibraryStyleUnderAStyleSheet()
         if (!onApplication)
             pSlider->setStyleSheet(strSheet);
     }
+    const auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     if (onApplication)
         qApp->setStyleSheet(strSheet);
     loadSolid(slider);
@@ -396,10 +398,7 @@ void tst_QSliderEx::shouldGiveUpTheLibraryStyleUnderAStyleSheet()
     slider.setStyleSheet(onApplication ? QString() : strSheet);
     QVERIFY(showsImages(slider));
     slider.load(QPixmap(), QPixmap(), QPixmap(), QPixmap(), QPixmap());
-    const QImage imgSlider = KwcTest::grabImage(&slider);
-    const QImage imgPlain = KwcTest::grabImage(&plain);
-    qApp->setStyleSheet(QString());
-    QCOMPARE(imgSlider, imgPlain);
+    QCOMPARE(KwcTest::grabImage(&slider), KwcTest::grabImage(&plain));
 }
 
 void tst_QSliderEx::shouldRoundTripEveryProperty_data()
