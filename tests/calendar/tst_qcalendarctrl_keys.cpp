@@ -40,7 +40,7 @@ QString accessibleName(QWidget* widget)
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-QString cellName(QTableWidget* table, int nCell)
+QString cellName(QTableView* table, int nCell)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
     if (!iface || !iface->tableInterface())
@@ -152,7 +152,7 @@ void tst_QCalendarCtrlKeys::shouldPickTheSelectedDayWithReturnOrEnterAsAClickDoe
 
     // With no day selected (a blank cell was clicked), nothing is picked.
     clickCell(cal.days, cell(cal.days, 5, 3));
-    QVERIFY(cal.days->selectedItems().isEmpty());
+    QVERIFY(cal.days->selectionModel()->selectedIndexes().isEmpty());
     cal.press(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(spyShow.count(), 1);
 }
@@ -232,18 +232,20 @@ void tst_QCalendarCtrlKeys::shouldNameEachDayCellWithItsDateAndItsMark()
     cal.ctrl.SetRecordDate(2024, 9, 18, false);
     QCOMPARE(cellName(cal.days, 17), longDate(cal.ctrl, 2024, 9, 18));
 
-    // A mark stays on its cell across a month change, and so does its word,
-    // until the host clears the marks.
+    // The word goes with the date's mark, not with the cell.
     cal.ctrl.SetRecordDate(2024, 9, 18, true);
+    cal.ctrl.SetRecordDate(2024, 10, 20, true);
     QTest::mouseClick(cal.next, Qt::LeftButton);
-    QCOMPARE(cellName(cal.days, 17), longDate(cal.ctrl, 2024, 10, 16) + ", has recordings");
-    cal.ctrl.ClearHasRecord();
     QCOMPARE(cellName(cal.days, 17), longDate(cal.ctrl, 2024, 10, 16));
+    QCOMPARE(cellName(cal.days, 21), longDate(cal.ctrl, 2024, 10, 20) + ", has recordings");
+    cal.ctrl.ClearHasRecord();
+    QCOMPARE(cellName(cal.days, 21), longDate(cal.ctrl, 2024, 10, 20));
 
     // The locale decides the long format.
     cal.ctrl.setLocale(QLocale(QLocale::German, QLocale::Germany));
     cal.ctrl.SetSelDate(2024, 9, 1);
-    QCOMPARE(cellName(cal.days, 17), QLocale(QLocale::German, QLocale::Germany).toString(QDate(2024, 9, 18), QLocale::LongFormat));
+    QCOMPARE(cellName(cal.days, 17), QLocale(QLocale::German, QLocale::Germany).toString(QDate(2024, 9, 18), QLocale::LongFormat)
+                                         + ", has recordings");
 }
 
 void tst_QCalendarCtrlKeys::shouldNameTheArrowsAndButtonsForWhatTheyDo()
@@ -254,8 +256,11 @@ void tst_QCalendarCtrlKeys::shouldNameTheArrowsAndButtonsForWhatTheyDo()
 
     QCOMPARE(accessibleName(cal.prev), QString("Previous month"));
     QCOMPARE(accessibleName(cal.next), QString("Next month"));
-    QCOMPARE(accessibleName(cal.year), QString("Choose year"));
-    QCOMPARE(accessibleName(cal.month), QString("Choose month"));
+    // The year and month buttons read what they show, and say what they do.
+    QCOMPARE(accessibleName(cal.year), QString("2024"));
+    QCOMPARE(accessibleName(cal.month), QString("Sep"));
+    QCOMPARE(cal.year->accessibleDescription(), QString("Choose year"));
+    QCOMPARE(cal.month->accessibleDescription(), QString("Choose month"));
 
     QTest::mouseClick(cal.year, Qt::LeftButton);
     QCOMPARE(accessibleName(cal.prev), QString("Previous year"));
