@@ -202,6 +202,14 @@ private slots:
     void shouldKeepMarksByDateAcrossMonthChange();
     void shouldSpareTheSelectedDayWhenClearing();
     void shouldLookForSkinFilesAtTheRootWithoutASkin();
+
+    // Host API
+    void shouldAgreeWithTheCompatibleApiInEveryOrder_data();
+    void shouldAgreeWithTheCompatibleApiInEveryOrder();
+    void shouldShowTheSelectedDaysMarkUnderTheSelection();
+    void shouldFitTwoDigitDaysInTheirCellsWithTheDefaultFont();
+    void shouldHandAHostFontToEveryPartAndElideWhatCannotFit();
+    void shouldBeEditableInDesignerThroughItsProperties();
 };
 
 // ---------------------------------------------------------------------------
@@ -1291,6 +1299,193 @@ void tst_QCalendarCtrl::shouldLookForSkinFilesAtTheRootWithoutASkin()
     // The same folder named in full is read.
     QCOMPARE(cal.ctrl.SetSkinPath(dir.path().toUtf8().constData()), 0);
     QVERIFY(!cal.week->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// ---------------------------------------------------------------------------
+// Host API
+
+void tst_QCalendarCtrl::shouldAgreeWithTheCompatibleApiInEveryOrder_data()
+{
+    QTest::addColumn<QStringList>("calls");  // "new" / "old" date setter, "mark" / "record" / "unmark" / "norecord"
+    QTest::addColumn<QDate>("selected");
+    QTest::addColumn<bool>("marked");       // 10 October 2024
+
+    const QDate dtOct(2024, 10, 12);
+    QTest::newRow("new date, old mark") << QStringList{"new", "record"} << dtOct << true;
+    QTest::newRow("old date, new mark") << QStringList{"old", "mark"} << dtOct << true;
+    QTest::newRow("mark before its month is shown") << QStringList{"mark", "old"} << dtOct << true;
+    QTest::newRow("record before its month is shown") << QStringList{"record", "new"} << dtOct << true;
+    QTest::newRow("new mark, old unmark") << QStringList{"mark", "new", "norecord"} << dtOct << false;
+    QTest::newRow("old mark, new unmark") << QStringList{"record", "unmark", "old"} << dtOct << false;
+    // The host API keeps to the navigation range; the compatible one does not.
+    QTest::newRow("new date before the range") << QStringList{"new:1980-05-10"} << QDate(1989, 1, 1) << false;
+    QTest::newRow("new date after the range") << QStringList{"new:2050-05-10"} << QDate(2048, 12, 31) << false;
+    QTest::newRow("old date before the range") << QStringList{"old:1980-05-10"} << QDate(1980, 5, 10) << false;
+    QTest::newRow("an invalid date changes nothing") << QStringList{"new", "new:invalid"} << dtOct << false;
+}
+
+void tst_QCalendarCtrl::shouldAgreeWithTheCompatibleApiInEveryOrder()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(QDate, selected);
+    QFETCH(bool, marked);
+
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setSkinPath(dir.path());
+    cal.ctrl.SetSelDate(2024, 9, 1);
+    const QDate dtMark(2024, 10, 10);
+    for (const QString& call : calls) {
+        const QString strVerb = call.section(':', 0, 0);
+        const QString strArg = call.section(':', 1);
+        const QDate date = strArg.isEmpty() ? QDate(2024, 10, 12)
+            : strArg == "invalid" ? QDate() : QDate::fromString(strArg, Qt::ISODate);
+        if (strVerb == "new")
+            cal.ctrl.setSelectedDate(date);
+        else if (strVerb == "old")
+            cal.ctrl.SetSelDate(date.year(), date.month(), date.day());
+        else if (strVerb == "mark" || strVerb == "unmark")
+            cal.ctrl.setDateMarked(dtMark, strVerb == "mark");
+        else
+            cal.ctrl.SetRecordDate(dtMark.year(), dtMark.month(), dtMark.day(), strVerb == "record");
+    }
+
+    QCOMPARE(cal.ctrl.selectedDate(), selected);
+    QCOMPARE(cal.ctrl.yearShown(), selected.year());
+    QCOMPARE(cal.ctrl.monthShown(), selected.month());
+    QCOMPARE(cal.selDate(), QStringLiteral("%1-%2-%3").arg(selected.year()).arg(selected.month()).arg(selected.day()));
+    QCOMPARE(cal.ctrl.isDateMarked(dtMark), marked);
+    QCOMPARE(cal.ctrl.markedDates(), marked ? QSet<QDate>{dtMark} : QSet<QDate>());
+    if (selected.month() == 10) {
+        const QRect rcCell = cellRect(cal.days, cellOfDay(cal.days, 10));
+        QCOMPARE(indexAt(cal.days, rcCell.left(), rcCell.top()) == kRecordBase, marked);
+    }
+    QCOMPARE(cal.ctrl.minimumDate(), QDate(1989, 1, 1));
+    QCOMPARE(cal.ctrl.maximumDate(), QDate(2048, 12, 31));
+}
+
+void tst_QCalendarCtrl::shouldShowTheSelectedDaysMarkUnderTheSelection()
+{
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setSkinPath(dir.path());
+    cal.ctrl.setSelectedDate(QDate(2024, 9, 18));
+    const QRect rcPlain = cellRect(cal.days, cellOfDay(cal.days, 18));
+    const QImage imgPlain = grabImage(cal.days).copy(rcPlain);
+    cal.ctrl.setDateMarked(QDate(2024, 9, 18), true);
+    cal.ctrl.setDateMarked(QDate(2024, 9, 19), true);
+    const QImage image = grabImage(cal.days);
+    const QImage imgSelected = image.copy(rcPlain);
+    const QImage imgMarked = image.copy(cellRect(cal.days, cellOfDay(cal.days, 19)));
+
+    // In the top row, left of the number: the plain selection is one colour
+    // across (a vertical gradient), the mark varies with x and shows through.
+    const QPoint ptLeft(1, 1);
+    const QPoint ptRight(3, 1);
+    QCOMPARE(imgPlain.pixelColor(ptLeft), imgPlain.pixelColor(ptRight));
+    QVERIFY(imgSelected.pixelColor(ptLeft) != imgSelected.pixelColor(ptRight));
+    // And the selection shows over the mark.
+    QVERIFY(imgSelected.pixelColor(ptLeft) != imgMarked.pixelColor(ptLeft));
+    QVERIFY(imgSelected.pixelColor(ptLeft).blue() > imgMarked.pixelColor(ptLeft).blue());
+}
+
+namespace {
+
+// The columns of a cell that hold ink: pixels far from the cell's own
+// colour at its corner.
+QPair<int, int> inkColumns(const QImage& imgCell)
+{
+    const QColor clrGround = imgCell.pixelColor(0, 0);
+    int nLeft = imgCell.width();
+    int nRight = -1;
+    for (int y = 0; y < imgCell.height(); ++y) {
+        for (int x = 0; x < imgCell.width(); ++x) {
+            if (qAbs(imgCell.pixelColor(x, y).lightness() - clrGround.lightness()) > 40) {
+                nLeft = qMin(nLeft, x);
+                nRight = qMax(nRight, x);
+            }
+        }
+    }
+    return qMakePair(nLeft, nRight);
+}
+
+} // namespace
+
+void tst_QCalendarCtrl::shouldFitTwoDigitDaysInTheirCellsWithTheDefaultFont()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setSelectedDate(QDate(2025, 3, 28));   // 31 days, six rows
+    const QImage image = grabImage(cal.days);
+    for (int day = 1; day <= 31; ++day) {
+        const QRect rcCell = cellRect(cal.days, cellOfDay(cal.days, day));
+        QCOMPARE(rcCell.width(), 22);       // 23 with the grid line
+        const QPair<int, int> ink = inkColumns(image.copy(rcCell));
+        QVERIFY2(ink.second >= ink.first, qPrintable(QString::number(day)));
+        QVERIFY2(ink.first >= 1 && ink.second <= rcCell.width() - 2,
+                 qPrintable(QStringLiteral("%1: ink in columns %2..%3").arg(day).arg(ink.first).arg(ink.second)));
+        if (day >= 10)
+            QVERIFY2(ink.second - ink.first >= 8, qPrintable(QString::number(day)));  // both digits, not "…"
+    }
+}
+
+void tst_QCalendarCtrl::shouldHandAHostFontToEveryPartAndElideWhatCannotFit()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setSelectedDate(QDate(2025, 3, 28));
+    QFont fntHost = cal.ctrl.font();
+    fntHost.setPixelSize(30);
+    cal.ctrl.setFont(fntHost);
+
+    for (QWidget* part : {static_cast<QWidget*>(cal.days), static_cast<QWidget*>(cal.chooser),
+                          static_cast<QWidget*>(cal.year), static_cast<QWidget*>(cal.month)})
+        QCOMPARE(QFontInfo(part->font()).pixelSize(), 30);
+
+    // Nothing reaches the next cell: every grid line is whole.
+    const QImage image = grabImage(cal.days);
+    const QColor clrGrid(134, 143, 159);
+    for (int c = 0; c < 7; ++c) {
+        const QRect rcCell = cellRect(cal.days, cell(cal.days, 0, c));
+        for (int y = 0; y < cal.days->rowHeight(0) * 6 - 1; ++y)
+            QCOMPARE(image.pixelColor(rcCell.right() + 1, y), clrGrid);
+    }
+    // A day shows elided, in the host's size: taller ink than the default's.
+    const QImage imgCell = image.copy(cellRect(cal.days, cellOfDay(cal.days, 4)));
+    int nTop = imgCell.height();
+    int nBottom = -1;
+    for (int y = 0; y < imgCell.height(); ++y)
+        for (int x = 0; x < imgCell.width(); ++x)
+            if (imgCell.pixelColor(x, y).lightness() < 60) {
+                nTop = qMin(nTop, y);
+                nBottom = qMax(nBottom, y);
+            }
+    QVERIFY2(nBottom - nTop >= 15, qPrintable(QStringLiteral("%1..%2").arg(nTop).arg(nBottom)));
+}
+
+void tst_QCalendarCtrl::shouldBeEditableInDesignerThroughItsProperties()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    const QMetaObject* meta = cal.ctrl.metaObject();
+    const QMetaProperty selected = meta->property(meta->indexOfProperty("selectedDate"));
+    QVERIFY(selected.isWritable() && selected.isDesignable() && selected.hasNotifySignal());
+    QCOMPARE(selected.notifySignal().name(), QByteArray("selectionChanged"));
+    QSignalSpy spySelection(&cal.ctrl, SIGNAL(selectionChanged(QDate)));
+    QVERIFY(cal.ctrl.setProperty("selectedDate", QDate(2030, 6, 7)));
+    QCOMPARE(cal.ctrl.selectedDate(), QDate(2030, 6, 7));
+    QCOMPARE(spySelection.count(), 1);
+
+    SkinDir dir;
+    saveSkin(dir, QString());
+    QVERIFY(cal.ctrl.setProperty("skinPath", dir.path()));
+    QVERIFY(!cal.week->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(cal.ctrl.property("minimumDate").toDate(), QDate(1989, 1, 1));
+    QCOMPARE(cal.ctrl.property("maximumDate").toDate(), QDate(2048, 12, 31));
 }
 
 KWC_TEST_MAIN(tst_QCalendarCtrl)
