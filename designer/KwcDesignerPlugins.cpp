@@ -73,8 +73,8 @@ QList<WidgetInfo> widgetInfos()
         QStringLiteral("KWC::QCalendarCtrl"), QStringLiteral("calendar/QCalendarCtrl.h"),
         QStringLiteral("Month calendar with record marks"),
         QStringLiteral("A fixed 166 x 195 month view that marks the days with recordings and steps "
-                       "through months and years from January 1989 to December 2048. Its skin folder "
-                       "is set with SetSkinPath, the marks with SetRecordDate."),
+                       "through months and years from January 1989 to December 2048. Its selected "
+                       "date and skin folder are properties; the marks are set with setDateMarked."),
         QSize(166, 195), false, calendarIcon, create<KWC::QCalendarCtrl>};
 #endif
 #ifdef KWC_DESIGNER_SKIN
