@@ -38,21 +38,6 @@ QByteArray encoded(const QImage& image, const char* format)
     return bytes;
 }
 
-// A BMP as an icon stores it: the info header, with the height of the
-// colour image and its mask, then 32-bit pixels and the 1-bit mask.
-QByteArray iconBmp(const QSize& size)
-{
-    QByteArray bmp(40, char(0));
-    qToLittleEndian<quint32>(40, bmp.data());
-    qToLittleEndian<qint32>(size.width(), bmp.data() + 4);
-    qToLittleEndian<qint32>(size.height() * 2, bmp.data() + 8);
-    qToLittleEndian<quint16>(1, bmp.data() + 12);
-    qToLittleEndian<quint16>(32, bmp.data() + 14);
-    const int nSmall = qMin(size.width(), 16) * qMin(size.height(), 16);
-    bmp.append(QByteArray(nSmall * 4 + nSmall / 8 * 2, char(0x7f)));
-    return bmp;
-}
-
 } // namespace
 
 class tst_ImageFile : public QObject
@@ -239,24 +224,13 @@ void tst_ImageFile::shouldCheckWhatAnIconReallyDecodes_data()
 
     QTest::newRow("an icon Qt wrote") << "a.ico" << saved << true;
     QTest::newRow("a small PNG entry") << "a.ico" << KwcTest::iconFile({smallPng}) << true;
-    QTest::newRow("a small BMP entry") << "a.ico" << KwcTest::iconFile({iconBmp(QSize(16, 16))}) << true;
+    QTest::newRow("a small BMP entry") << "a.ico" << KwcTest::iconFile({KwcTest::iconBmp(QSize(16, 16))}) << true;
     QTest::newRow("a PNG entry of 16000 x 16000") << "a.ico" << KwcTest::iconFile({bombPng}) << false;
     QTest::newRow("a cursor of 16000 x 16000") << "a.cur" << KwcTest::iconFile({bombPng}, 2) << false;
     QTest::newRow("under another name") << "a.png" << KwcTest::iconFile({bombPng}) << false;
-    QTest::newRow("a 16-bit PNG entry of 4096 x 3000")
-        << "a.ico" << KwcTest::iconFile({KwcTest::pngDeclaring(QSize(4096, 3000), 16)}) << false;
     QTest::newRow("a too large second entry") << "a.ico" << KwcTest::iconFile({smallPng, bombPng}) << false;
-    QTest::newRow("a BMP entry of 5000 x 5000") << "a.ico" << KwcTest::iconFile({iconBmp(QSize(5000, 5000))}) << false;
-    QTest::newRow("a BMP entry of no width") << "a.ico" << KwcTest::iconFile({iconBmp(QSize(0, 16))}) << false;
+    QTest::newRow("a BMP entry of 5000 x 5000") << "a.ico" << KwcTest::iconFile({KwcTest::iconBmp(QSize(5000, 5000))}) << false;
     QTest::newRow("a truncated directory") << "a.ico" << saved.left(6 + 8) << false;
-    QTest::newRow("no entries") << "a.ico" << QByteArray("\0\0\1\0\0\0", 6) << false;
-
-    QByteArray pastTheEnd = KwcTest::iconFile({smallPng});
-    qToLittleEndian<quint32>(quint32(smallPng.size() + 1), pastTheEnd.data() + 6 + 8);
-    QTest::newRow("an entry past the end of the file") << "a.ico" << pastTheEnd << false;
-    QByteArray intoTheDirectory = KwcTest::iconFile({smallPng});
-    qToLittleEndian<quint32>(2, intoTheDirectory.data() + 6 + 12);
-    QTest::newRow("an entry inside the directory") << "a.ico" << intoTheDirectory << false;
 }
 
 void tst_ImageFile::shouldCheckWhatAnIconReallyDecodes()

@@ -123,6 +123,19 @@ QByteArray iconFile(const QVector<QByteArray>& images, int nType)
     return ico;
 }
 
+QByteArray iconBmp(const QSize& size)
+{
+    QByteArray bmp(40, char(0));
+    qToLittleEndian<quint32>(40, bmp.data());
+    qToLittleEndian<qint32>(size.width(), bmp.data() + 4);
+    qToLittleEndian<qint32>(size.height() * 2, bmp.data() + 8);
+    qToLittleEndian<quint16>(1, bmp.data() + 12);
+    qToLittleEndian<quint16>(32, bmp.data() + 14);
+    const int nPixels = qMin(size.width(), 16) * qMin(size.height(), 16);
+    bmp.append(QByteArray(nPixels * 4 + nPixels / 8 * 2, char(0x7f)));
+    return bmp;
+}
+
 QImage solidImage(const QSize& size, const QColor& color)
 {
     QImage image(size, QImage::Format_ARGB32);

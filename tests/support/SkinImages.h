@@ -38,6 +38,9 @@ QByteArray gifImage(const QSize& size, const QColor& color);
 // PNG file or a BMP without its file header, as icons store them), with
 // 16 x 16 in every directory entry whatever the images hold.
 QByteArray iconFile(const QVector<QByteArray>& images, int nType = 1);
+// A BMP as an icon stores it: the info header (with the height of the
+// image and its mask), then 32-bit pixels and the mask of at most 16 x 16.
+QByteArray iconBmp(const QSize& size);
 
 // A distinct, opaque colour for an index (column, slice, row): easy to tell
 // apart on pixels and reversible with indexOfColor.
