@@ -19,7 +19,7 @@ namespace KWC {
 // The raster engine paints nothing past this column or row.
 constexpr int kMaxImageSide = 32767;
 // 16 million pixels (4096 x 4096) a skin image: 64 MB at 32 bits a pixel,
-// which also passes Qt 6's default allocation limit (128 MB). A pixel of
+// which also passes Qt 6.4's default allocation limit (128 MB). A pixel of
 // 16 bits a channel counts twice, as it decodes to twice the bytes.
 constexpr qint64 kMaxImagePixels = qint64(4096) * 4096;
 // The longest file an image within the bound above can take: 8 bytes a
@@ -29,8 +29,9 @@ constexpr qint64 kMaxImagePixels = qint64(4096) * 4096;
 // XPM of millions of colours can be longer, and such files read as missing.
 constexpr qint64 kMaxImageFileBytes = kMaxImagePixels * 8 + qint64(1024) * 1024;
 
-// How many times one pixel of format counts against kMaxImagePixels: once
-// up to 8 bits a channel and 32 a pixel, twice at 16 bits a channel.
+// How many times one pixel of format counts against kMaxImagePixels: as
+// many as it has bytes a channel or 32-bit words, whichever is more (once at
+// 8 bits a channel, twice at 16); once when the format is not known.
 int imagePixelWeight(QImage::Format format);
 // Whether an image of size (at 32 bits a pixel, or in format) is within
 // kMaxImageSide and kMaxImagePixels.
