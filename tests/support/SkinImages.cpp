@@ -33,13 +33,17 @@ QByteArray pngDeclaring(const QSize& declared, int nBitDepth)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     solidImage(QSize(4, 4), Qt::red).save(&buffer, "PNG");
-    // Signature (8), IHDR length (4) and type (4), then width and height.
-    const int nIhdrData = 16;
-    qToBigEndian<quint32>(quint32(declared.width()), png.data() + nIhdrData);
-    qToBigEndian<quint32>(quint32(declared.height()), png.data() + nIhdrData + 4);
-    png[nIhdrData + 8] = char(nBitDepth);
-    const quint32 crc = crc32(png.mid(12, 4 + 13));
-    qToBigEndian<quint32>(crc, png.data() + 12 + 4 + 13);
+    // After the signature (8) and the IHDR length (4): its type (4), then
+    // width, height and bit depth, and the chunk's CRC after its 13 bytes.
+    QByteArray ihdr = png.mid(12, 4 + 13);
+    if (ihdr.size() != 4 + 13)
+        return QByteArray();
+    qToBigEndian<quint32>(quint32(declared.width()), ihdr.data() + 4);
+    qToBigEndian<quint32>(quint32(declared.height()), ihdr.data() + 8);
+    ihdr[12] = char(nBitDepth);
+    QByteArray crc(4, char(0));
+    qToBigEndian<quint32>(crc32(ihdr), crc.data());
+    png.replace(12, ihdr.size() + crc.size(), ihdr + crc);
     return png;
 }
 
