@@ -31,6 +31,8 @@ class QBorderWidgetPrivate
 public:
     QColor m_clrBorder = QColor(144, 144, 144);
     QColor m_clrBackground = QColor(219, 221, 225);
+    // The sheet the panel last wrote, to tell it from one a host set.
+    QString m_strOwnSheet;
 };
 
 QBorderWidget::QBorderWidget(QWidget* parent)
@@ -39,6 +41,12 @@ QBorderWidget::QBorderWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("BorderWidget"));
     applyStyleSheet();
+    // A form names every widget it builds, which would leave the sheet's
+    // selector matching nothing.
+    connect(this, &QObject::objectNameChanged, this, [this] {
+        if (styleSheet() == d->m_strOwnSheet)
+            applyStyleSheet();
+    });
 }
 
 QBorderWidget::~QBorderWidget() = default;
@@ -83,10 +91,17 @@ void QBorderWidget::paintEvent(QPaintEvent*)
 
 void QBorderWidget::applyStyleSheet()
 {
-    setStyleSheet(QStringLiteral("QWidget#BorderWidget{border: 1px %1; \t\t\t\t\t  "
-                                 "border-style:none solid none solid; \t\t\t\t\t  "
-                                 "background-color:%2}")
-                      .arg(borderColorText(d->m_clrBorder), backgroundColorText(d->m_clrBackground)));
+    // Under its own name the panel keeps the selector hosts know; under
+    // another one its class selects it (a nested panel's own sheet wins).
+    const QString strSelector = objectName() == QLatin1String("BorderWidget")
+                                    ? QStringLiteral("QWidget#BorderWidget")
+                                    : QStringLiteral("KWC--QBorderWidget");
+    d->m_strOwnSheet = QStringLiteral("%1{border: 1px %2; \t\t\t\t\t  "
+                                      "border-style:none solid none solid; \t\t\t\t\t  "
+                                      "background-color:%3}")
+                           .arg(strSelector, borderColorText(d->m_clrBorder),
+                                backgroundColorText(d->m_clrBackground));
+    setStyleSheet(d->m_strOwnSheet);
 }
 
 } // namespace KWC

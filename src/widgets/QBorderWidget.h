@@ -4,7 +4,9 @@
 /// host may restyle it through the object name "BorderWidget", or change
 /// the two colours through the borderColor and backgroundColor properties
 /// (from Designer, code or a style sheet's qproperty-...), which write the
-/// panel's own style sheet anew in the new colours.
+/// panel's own style sheet anew in the new colours. Renamed (as a Designer
+/// form names it), the panel keeps its look: its own sheet then selects it
+/// by class, unless the host has replaced that sheet.
 #pragma once
 
 #include "kwc_export.h"
