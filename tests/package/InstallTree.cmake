@@ -31,6 +31,7 @@ expect("${LIBDIR}/cmake/${PACKAGE}/${PACKAGE}ConfigVersion.cmake")
 expect("${LIBDIR}/cmake/${PACKAGE}/${PACKAGE}Targets.cmake")
 expect("${LIBDIR}/pkgconfig/${OUTPUT}.pc")
 expect("${INCLUDEDIR}/${OUTPUT}/kwc_export.h")
+expect("${DATADIR}/${OUTPUT}/skins/default/calendar/record.png")
 
 # Every public header of the subsystems built in, under its subsystem folder.
 foreach(_subsystem IN LISTS SUBSYSTEMS)
