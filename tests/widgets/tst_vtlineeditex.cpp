@@ -191,10 +191,17 @@ void tst_VtLineEditEx::shouldPaintTheMarkInItsColour()
     QCOMPARE(pMark->height(), 24);
 
     const QImage image = KwcTest::grabImage(pMark);
-    const auto isMarkColour = [&](const QColor& c) {
-        return qAbs(c.red() - color.red()) < 40 && qAbs(c.green() - color.green()) < 40
-               && qAbs(c.blue() - color.blue()) < 40 && c != edit.palette().color(QPalette::Base);
+    // Antialiased glyph pixels blend with the field: what tells the colour is
+    // the channel that leads, red for the default mark.
+    const auto leadingChannel = [](const QColor& c) {
+        const int rgb[3] = {c.red(), c.green(), c.blue()};
+        for (int i = 0; i < 3; ++i) {
+            if (rgb[i] > rgb[(i + 1) % 3] + 40 && rgb[i] > rgb[(i + 2) % 3] + 40)
+                return i;
+        }
+        return -1;
     };
+    const auto isMarkColour = [&](const QColor& c) { return leadingChannel(c) == leadingChannel(color); };
     int nMarkPixels = 0;
     int nRedPixels = 0;
     for (int y = 0; y < image.height(); ++y) {
