@@ -8,30 +8,20 @@
 
 RecordingFolder::RecordingFolder(const QString& dir)
 {
-    static const QRegularExpression recording(
-        QStringLiteral("^(.+)_(\\d{8})_(\\d{6})_(\\d{6})\\.\\w+$"));
-    static const QRegularExpression tag(QStringLiteral("^(.+)_(\\d{8})_(\\d{6})\\.tag$"));
+    static const QRegularExpression name(QStringLiteral("^(.+)_(\\d{8})_(\\d{6})(?:_(\\d{6}))?\\.(\\w+)$"));
     const QDir folder(dir);
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch tagMatch = tag.match(name);
-        if (tagMatch.hasMatch()) {
-            const QDateTime time(QDate::fromString(tagMatch.captured(2), QStringLiteral("yyyyMMdd")),
-                                 QTime::fromString(tagMatch.captured(3), QStringLiteral("HHmmss")));
-            if (time.isValid())
-                m_tags.append({tagMatch.captured(1), time});
-            continue;
-        }
-        const QRegularExpressionMatch match = recording.match(name);
-        if (!match.hasMatch())
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        const QRegularExpressionMatch match = name.match(file);
+        const bool tag = match.captured(5) == QLatin1String("tag");
+        if (!match.hasMatch() || tag == !match.captured(4).isEmpty())
             continue;
         const QDate day = QDate::fromString(match.captured(2), QStringLiteral("yyyyMMdd"));
         const QTime from = QTime::fromString(match.captured(3), QStringLiteral("HHmmss"));
         const QTime to = QTime::fromString(match.captured(4), QStringLiteral("HHmmss"));
-        if (!day.isValid() || !from.isValid() || !to.isValid())
+        if (!day.isValid() || !from.isValid() || (!tag && !to.isValid()))
             continue;
-        const QDateTime start(day, from);
-        const QDateTime end(to < from ? day.addDays(1) : day, to);
-        m_files.append({match.captured(1), folder.absoluteFilePath(name), start, end});
+        const QDateTime end = tag ? QDateTime() : QDateTime(to < from ? day.addDays(1) : day, to);
+        m_files.append({match.captured(1), folder.absoluteFilePath(file), QDateTime(day, from), end});
     }
     std::sort(m_files.begin(), m_files.end(),
               [](const RecordingFile& a, const RecordingFile& b) { return a.start < b.start; });
@@ -51,12 +41,9 @@ QStringList RecordingFolder::channels() const
 QSet<QDate> RecordingFolder::days(const QString& channel) const
 {
     QSet<QDate> set;
-    for (const RecordingFile& file : m_files) {
-        if (file.channel != channel)
-            continue;
+    for (const RecordingFile& file : recordings(channel, QDate())) {
         // A recording that ends at midnight does not touch the next day.
-        const QDate last = file.end.addSecs(-1).date();
-        for (QDate day = file.start.date(); day <= last; day = day.addDays(1))
+        for (QDate day = file.start.date(); day <= file.end.addSecs(-1).date(); day = day.addDays(1))
             set.insert(day);
     }
     return set;
@@ -64,11 +51,10 @@ QSet<QDate> RecordingFolder::days(const QString& channel) const
 
 QVector<RecordingFile> RecordingFolder::recordings(const QString& channel, const QDate& day) const
 {
-    const QDateTime dayStart(day, QTime(0, 0));
-    const QDateTime dayEnd(day.addDays(1), QTime(0, 0));
     QVector<RecordingFile> list;
     for (const RecordingFile& file : m_files) {
-        if (file.channel == channel && file.start < dayEnd && file.end > dayStart)
+        if (file.channel == channel && file.end.isValid()
+            && (!day.isValid() || (file.start.date() <= day && file.end > QDateTime(day, QTime(0, 0)))))
             list.append(file);
     }
     return list;
@@ -77,50 +63,32 @@ QVector<RecordingFile> RecordingFolder::recordings(const QString& channel, const
 QVector<QDateTime> RecordingFolder::tags(const QString& channel, const QDate& day) const
 {
     QVector<QDateTime> list;
-    for (const auto& entry : m_tags) {
-        if (entry.first == channel && entry.second.date() == day)
-            list.append(entry.second);
+    for (const RecordingFile& file : m_files) {
+        if (file.channel == channel && !file.end.isValid() && file.start.date() == day)
+            list.append(file.start);
     }
     return list;
 }
 
-const RecordingFile* RecordingFolder::recordingAt(const QString& channel, const QDateTime& time) const
+const RecordingFile* RecordingFolder::firstEndingAfter(const QString& channel, const QDateTime& time) const
 {
     for (const RecordingFile& file : m_files) {
-        if (file.channel == channel && file.start <= time && time < file.end)
+        if (file.channel == channel && file.end > time)
             return &file;
     }
     return nullptr;
 }
 
-const RecordingFile* RecordingFolder::nextAfter(const QString& channel, const QDateTime& time) const
+void RecordingFolder::makeSample(const QString& dir, const QDate& day)
 {
-    for (const RecordingFile& file : m_files) {
-        if (file.channel == channel && file.start > time)
-            return &file;
+    const QString today = day.toString(QStringLiteral("yyyyMMdd"));
+    const QString yesterday = day.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    for (const QString& name : {QStringLiteral("Front_%1_230000_013000.mkv").arg(yesterday),
+                                QStringLiteral("Front_%1_064500_093000.mkv").arg(today),
+                                QStringLiteral("Front_%1_120000_134500.mkv").arg(today),
+                                QStringLiteral("Front_%1_181500_235959.mkv").arg(today),
+                                QStringLiteral("Front_%1_071233.tag").arg(today),
+                                QStringLiteral("Yard_%1_000000_120000.mkv").arg(today)}) {
+        QFile(QDir(dir).filePath(name)).open(QIODevice::WriteOnly);
     }
-    return nullptr;
-}
-
-bool RecordingFolder::makeSample(const QString& dir, const QDate& day)
-{
-    const QString stamp = day.toString(QStringLiteral("yyyyMMdd"));
-    const QString previous = day.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
-    const QStringList names = {
-        QStringLiteral("Front_%1_230000_013000.mkv").arg(previous),
-        QStringLiteral("Front_%1_064500_093000.mkv").arg(stamp),
-        QStringLiteral("Front_%1_120000_134500.mkv").arg(stamp),
-        QStringLiteral("Front_%1_181500_235959.mkv").arg(stamp),
-        QStringLiteral("Front_%1_071233.tag").arg(stamp),
-        QStringLiteral("Yard_%1_000000_120000.mkv").arg(stamp),
-        QStringLiteral("Yard_%1_150000_170000.mkv").arg(stamp),
-    };
-    if (!QDir().mkpath(dir))
-        return false;
-    for (const QString& name : names) {
-        QFile file(QDir(dir).filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-    }
-    return true;
 }

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QSet>
-#include <QString>
 #include <QStringList>
 #include <QVector>
 
@@ -15,7 +14,7 @@ struct RecordingFile
     QString channel;
     QString path;
     QDateTime start;
-    QDateTime end;
+    QDateTime end; // invalid for a tag
 };
 
 class RecordingFolder
@@ -28,15 +27,12 @@ public:
     // Recordings of the channel that touch the day, in start order.
     QVector<RecordingFile> recordings(const QString& channel, const QDate& day) const;
     QVector<QDateTime> tags(const QString& channel, const QDate& day) const;
-    // The recording that holds the time, or null.
-    const RecordingFile* recordingAt(const QString& channel, const QDateTime& time) const;
-    // The first recording that starts after the time, or null.
-    const RecordingFile* nextAfter(const QString& channel, const QDateTime& time) const;
+    // The first recording that ends after the time, or null.
+    const RecordingFile* firstEndingAfter(const QString& channel, const QDateTime& time) const;
 
     // Writes a small folder of empty sample files named as a recorder would.
-    static bool makeSample(const QString& dir, const QDate& day);
+    static void makeSample(const QString& dir, const QDate& day);
 
 private:
-    QVector<RecordingFile> m_files;
-    QVector<QPair<QString, QDateTime>> m_tags;
+    QVector<RecordingFile> m_files; // recordings and tags, in start order
 };

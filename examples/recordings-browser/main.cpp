@@ -15,6 +15,7 @@
 #include <skin/QSkinCombox.h>
 #include <table/QCheckBoxHeader.h>
 #include <timeline/PlaybackTimeline.h>
+#include <timeline/QPlayProgressDrawer.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,8 +44,8 @@ public:
     {
         //! [skins]
         m_calendar->setSkinPath(kSkins + QStringLiteral("/calendar"));
-        m_channels->SetCmbTextImg(QPixmap(kSkins + QStringLiteral("/combo/face.png")));
-        m_channels->SetCmbBtnImgFromOnePix(QPixmap(kSkins + QStringLiteral("/combo/arrow.png")));
+        m_channels->setFaceImage(kSkins + QStringLiteral("/combo/face.png"));
+        m_channels->setArrowImageStrip(kSkins + QStringLiteral("/combo/arrow.png"));
         m_channels->addItems(m_folder.channels());
         m_timeline->setTypeImage(0, QPixmap(kSkins + QStringLiteral("/timeline/type_normal.png")));
         //! [skins]
@@ -118,14 +119,14 @@ private:
 
     void seek(const QDateTime& time)
     {
-        if (const RecordingFile* file = m_folder.recordingAt(m_channel, time)) {
+        const RecordingFile* file = m_folder.firstEndingAfter(m_channel, time);
+        if (file && file->start <= time) {
             m_timeline->setPlayTime(time);
             m_lastSeek = tr("%1 at %2 s").arg(QFileInfo(file->path).fileName()).arg(file->start.secsTo(time));
             return;
         }
-        const RecordingFile* next = m_folder.nextAfter(m_channel, time);
-        m_lastSeek = next ? tr("No recording at %1; the next starts at %2")
-                                .arg(time.time().toString(), next->start.toString(QStringLiteral("HH:mm:ss")))
+        m_lastSeek = file ? tr("No recording at %1; the next starts at %2")
+                                .arg(time.time().toString(), file->start.time().toString())
                           : tr("No recording at %1 or later").arg(time.time().toString());
         //! [message]
         m_notifier->showMessage(m_lastSeek);
@@ -153,6 +154,17 @@ void doubleClickAt(KWC::PlaybackTimeline* timeline, const QTime& time)
     QCoreApplication::sendEvent(timeline->drawer(), &event);
 }
 
+// A scripted run fails on any warning but the notices of the platform
+// without a screen.
+int g_warnings = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    QTextStream(stderr) << message << '\n';
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1String("This plugin does not support")))
+        ++g_warnings;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -177,12 +189,15 @@ int main(int argc, char* argv[])
     browser.show();
 
     if (parser.isSet(seekOption)) {
+        qInstallMessageHandler(countWarnings);
         const QTime time = QTime::fromString(parser.value(seekOption), QStringLiteral("HH:mm:ss"));
         if (!time.isValid())
             return 2;
         doubleClickAt(browser.timeline(), time);
         QTextStream(stdout) << browser.lastSeek() << '\n';
-        return browser.lastSeek().isEmpty() ? 1 : 0;
+        if (g_warnings > 0)
+            QTextStream(stdout) << "FAILED: " << g_warnings << " warnings\n";
+        return browser.lastSeek().isEmpty() || g_warnings > 0 ? 1 : 0;
     }
     return app.exec();
 }
