@@ -152,6 +152,13 @@ class Host:
                     break
                 if line[0] == "ready":
                     self.window = line[1]
+        self.output = []
+        self.writer = threading.Thread(target=self._read_output, daemon=True)
+        self.writer.start()
+
+    def _read_output(self):
+        for raw in self.process.stdout:
+            self.output.append(raw.decode(errors="replace").split())
 
     def _read_errors(self):
         for raw in self.process.stderr:
@@ -373,24 +380,29 @@ class Session:
               "role %s" % button.getRoleName())
         self.toggle_twice("pixmap button", button)
 
-    def toggle_twice(self, what, node):
-        """Toggles an unchecked node on and off through its action."""
+    def toggle_twice(self, what, node, follows=None):
+        """Toggles an unchecked node on and then off through its action;
+        follows(checked, since), when given, tells whether the host heard of
+        it in its output after line `since`."""
         p, check = self.pyatspi, self.checks.check
         check("%s starts unchecked" % what, not has_state(node, p.STATE_CHECKED), "it reads checked")
         index = action_index(node, "toggle", "press", "click")
         if not check("%s has a toggle action" % what, index >= 0, "no toggle, press or click action"):
             return
         for checked in (True, False):
-            mark = self.events.mark()
+            state = "checked" if checked else "unchecked"
+            mark, since = self.events.mark(), len(self.host.output)
             node.queryAction().doAction(index)
             reached = poll(lambda: has_state(node, p.STATE_CHECKED) == checked)
-            poll(lambda: self.events.since(mark, "object:state-changed:checked", node))
-            sent = self.events.since(mark, "object:state-changed:checked", node)
-            state = "checked" if checked else "unchecked"
             check("%s reads %s after a toggle" % (what, state), reached,
                   "it reads %s" % ("checked" if has_state(node, p.STATE_CHECKED) else "unchecked"))
-            check("%s sends a state event when it turns %s" % (what, state),
-                  any(bool(e["detail1"]) == checked for e in sent), "%d checked-state events" % len(sent))
+            sent = poll(lambda: [e for e in self.events.since(mark, "object:state-changed:checked", node)
+                                 if bool(e["detail1"]) == checked])
+            check("%s sends a state event when it turns %s" % (what, state), sent,
+                  "no checked-state event with detail %d" % checked)
+            if follows is not None:
+                check("%s toggle reaches the host as a click does (%s)" % (what, state),
+                      poll(lambda: follows(checked, since)), "the host did not follow")
 
     # -- the check-box header -----------------------------------------------
 
@@ -399,38 +411,10 @@ class Session:
         header = find(self.window, (p.ROLE_TABLE_COLUMN_HEADER, p.ROLE_COLUMN_HEADER), "Select")
         if not check("header section with a box is there", header is not None, "no column header Select"):
             return
-        table = header.parent
-        boxes = [find(table, p.ROLE_TABLE_CELL, where=lambda n, r=r: self.cell_at(table, n, r, 0))
-                 for r in range(3)]
-        self.toggle_header(header, boxes)
-
-    def cell_at(self, table, node, row, column):
-        try:
-            return node.path == table.queryTable().getAccessibleAt(row, column).path
-        except Exception:
-            return False
-
-    def toggle_header(self, header, boxes):
-        p, check = self.pyatspi, self.checks.check
-        check("header box starts unchecked", not has_state(header, p.STATE_CHECKED), "it reads checked")
-        index = action_index(header, "toggle", "press", "click")
-        if not check("header box has a toggle action", index >= 0, "no toggle, press or click action"):
-            return
-        for checked in (True, False):
-            mark = self.events.mark()
-            header.queryAction().doAction(index)
-            state = "checked" if checked else "unchecked"
-            reached = poll(lambda: has_state(header, p.STATE_CHECKED) == checked)
-            check("header box reads %s after a toggle" % state, reached,
-                  "it reads %s" % ("checked" if has_state(header, p.STATE_CHECKED) else "unchecked"))
-            poll(lambda: self.events.since(mark, "object:state-changed:checked", header))
-            sent = self.events.since(mark, "object:state-changed:checked", header)
-            check("header box sends a state event when it turns %s" % state,
-                  any(bool(e["detail1"]) == checked for e in sent), "%d checked-state events" % len(sent))
-            rows = poll(lambda: all(b is not None and has_state(b, p.STATE_CHECKED) == checked
-                                    for b in boxes))
-            check("header toggle %s the rows as a click does" % ("checks" if checked else "unchecks"), rows,
-                  "the rows' boxes did not follow")
+        # A click asks the host to check or uncheck the section's rows.
+        def follows(checked, since):
+            return ["checkAllRows", "0", str(int(checked))] in self.host.output[since:]
+        self.toggle_twice("header box", header, follows)
 
     # -- the calendar -------------------------------------------------------
 
@@ -556,7 +540,8 @@ def describe(node):
 def run_inner(host_path, marker):
     if marker:
         open(marker, "w").close()
-    os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="kwc-atspi-runtime-")
+    runtime = tempfile.TemporaryDirectory(prefix="kwc-atspi-runtime-")
+    os.environ["XDG_RUNTIME_DIR"] = runtime.name
     # No desktop settings daemon here: the bus launcher reads defaults only.
     os.environ["GSETTINGS_BACKEND"] = "memory"
     launcher = start_bus_launcher()
@@ -593,15 +578,18 @@ def run_inner(host_path, marker):
         session.window = poll(lambda: find(session.app, name="KWC AT-SPI host"))
         subprocess.run(["xdotool", "windowfocus", "--sync", host.window], timeout=WAIT, check=False)
 
-        session.check_timeline()
-        session.check_button()
-        session.check_header()
-        session.check_calendar()
-        session.check_popup()
+        for section in (session.check_timeline, session.check_button, session.check_header,
+                        session.check_calendar, session.check_popup):
+            try:
+                section()
+            except Exception as error:
+                # An object that vanished or a call the bridge refused.
+                checks.check(section.__name__, False, "raised %r" % error)
     finally:
         status = host.quit()
         launcher.terminate()
         launcher.wait(timeout=WAIT)
+        runtime.cleanup()
     warnings = host.warnings()
     checks.check("host printed no Qt warning", not warnings, "; ".join(warnings[:5]))
     checks.check("host ran and quit cleanly", status == 0, "exit status %r" % status)

@@ -3,8 +3,9 @@
 // out and fed as a host does it, in the Tab order
 //   timeline, pixmap button, calendar, line edit, table.
 //
-// It prints "ready <window id>" on stdout once the window is shown, and reads
-// commands from stdin, one a line:
+// It prints "ready <window id>" on stdout once the window is shown and
+// "checkAllRows <section> <0|1>" each time the header asks for its rows to be
+// checked or unchecked, and reads commands from stdin, one a line:
 //   notify <text>   queues <text> on the notification popup and shows it
 //   quit            leaves
 // Every Qt message goes to stderr; warnings and worse carry the prefix
@@ -163,6 +164,8 @@ int main(int argc, char** argv)
     table->setHorizontalHeader(header);
     // What a host does with the header's box: check or uncheck the column.
     QObject::connect(header, &KWC::QCheckBoxHeader::checkAllRows, model, [model](int column, bool checked) {
+        std::printf("checkAllRows %d %d\n", column, checked ? 1 : 0);
+        std::fflush(stdout);
         for (int nRow = 0; nRow < model->rowCount(); ++nRow) {
             if (QStandardItem* item = model->item(nRow, column))
                 item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
