@@ -109,9 +109,13 @@ def start_bus_launcher():
     launcher = next(path for path in BUS_LAUNCHERS if os.access(path, os.X_OK))
     process = subprocess.Popen([launcher, "--launch-immediately"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    import gi
-    gi.require_version("Gio", "2.0")
-    from gi.repository import Gio
+    try:
+        import gi
+        gi.require_version("Gio", "2.0")
+        from gi.repository import Gio
+    except (ImportError, ValueError) as error:
+        process.kill()
+        skip("PyGObject, which pyatspi needs, does not load: %s" % error)
 
     def bus_address():
         try:
@@ -133,7 +137,7 @@ def start_bus_launcher():
 
 
 class Host:
-    """The host program, its commands and what it writes to stderr."""
+    """The host program, its commands, and what it writes to stdout and stderr."""
 
     def __init__(self, path):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
