@@ -140,7 +140,10 @@ class Host:
     """The host program, its commands, and what it writes to stdout and stderr."""
 
     def __init__(self, path):
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        # Widgets draw without OpenGL; left on, Qt loads the GL driver, whose
+        # own start-up allocations LeakSanitizer reports in the sanitizer build.
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   QT_XCB_GL_INTEGRATION="none")
         self.process = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, env=env)
         self.errors = []
@@ -209,8 +212,8 @@ class Events:
         entry = {"type": event.type, "source": source, "path": source.path if source else None,
                  "detail1": event.detail1}
         # What a screen reader says as the event comes, while it is still so.
-        # The bridge's cache holds a name change's new name by then, which is
-        # where pyatspi leaves it (its any_data is the source).
+        # libatspi has cached a name change's new name by then; pyatspi hands
+        # the source, not the name, as any_data.
         try:
             entry["name"] = source.name
             entry["showing"] = source.getState().contains(self.pyatspi.STATE_SHOWING)
