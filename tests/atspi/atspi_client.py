@@ -444,6 +444,15 @@ class Session:
         inside = self.press_and_follow_focus("Tab")
         check("Tab enters the calendar", inside is not None and is_inside(inside, calendar),
               "focus went to %s" % describe(inside))
+        # The navigation buttons before the grid are Tab stops of their own,
+        # each named; the grid is one stop, so one Tab from it leaves.
+        stops = 0
+        while inside is not None and is_inside(inside, calendar) and not is_inside(inside, days) and stops < 6:
+            check("calendar Tab stop %d is named" % (stops + 1), bool(inside.name), describe(inside))
+            inside = self.press_and_follow_focus("Tab")
+            stops += 1
+        check("Tab reaches the day grid", inside is not None and is_inside(inside, days),
+              "focus went to %s" % describe(inside))
         out = self.press_and_follow_focus("Tab")
         check("one Tab leaves the calendar for the line edit", out is not None and out.path == edit.path,
               "focus went to %s" % describe(out))
