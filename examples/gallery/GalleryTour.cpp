@@ -133,7 +133,7 @@ void GalleryTour::run()
     m_window->timelinePage()->showDay(m_day);
 
     KWC::QCalendarCtrl* calendar = m_window->calendarPage()->calendar();
-    calendar->SetSelDate(m_day.year(), m_day.month(), m_day.day());
+    calendar->setSelectedDate(m_day);
     clickDay(calendar, m_day.day());
 
     m_window->tabs()->setCurrentWidget(m_window->tablesPage());
@@ -151,7 +151,7 @@ void GalleryTour::playDay()
 {
     PlaybackPage* page = m_window->playbackPage();
     KWC::QCalendarCtrl* calendar = page->calendar();
-    calendar->SetSelDate(m_day.year(), m_day.month(), m_day.day());
+    calendar->setSelectedDate(m_day);
     clickDay(calendar, m_day.day());
 
     KWC::PlaybackTimeline* timeline = page->timeline();

@@ -1,6 +1,5 @@
 #include "PlaybackPage.h"
 
-#include "CalendarMarks.h"
 #include "SkinLocator.h"
 #include "TimeText.h"
 #include "VideoSurface.h"
@@ -40,15 +39,16 @@ PlaybackPage::PlaybackPage(KWC::QNotifyDlg* notifier, QWidget* parent)
     , m_notifier(notifier)
     , m_playTimer(new QTimer(this))
 {
-    const QByteArray calendarSkin = SkinLocator::file(QStringLiteral("calendar")).toUtf8();
-    m_calendar->SetSkinPath(calendarSkin.constData());
-    connect(m_calendar, &KWC::QCalendarCtrl::sgnMonthChanged, this, &PlaybackPage::markShownMonth);
-    connect(m_calendar, &KWC::QCalendarCtrl::sgnWidgetShow, this, &PlaybackPage::loadPickedDay);
-    // The calendar opened on today's month before we could listen.
-    const QDate today = QDate::currentDate();
-    markShownMonth(today.year(), today.month());
+    m_calendar->setSkinPath(SkinLocator::file(QStringLiteral("calendar")));
+    // Small enough that two digits leave the cell's record mark in view.
+    QFont calendarFont = m_calendar->font();
+    calendarFont.setPixelSize(11);
+    m_calendar->setFont(calendarFont);
+    // Every recorded day at once: each month shows its own marks.
+    m_calendar->setMarkedDates(m_library.recordedDays(m_calendar->minimumDate(), QDate::currentDate()));
+    connect(m_calendar, &KWC::QCalendarCtrl::activated, this, &PlaybackPage::loadDay);
 
-    m_buttonBar->SetBtnGroundColor(QColor(16, 18, 24));
+    m_buttonBar->setBackgroundColor(QColor(16, 18, 24));
     m_buttonBar->setStyleSheet(QStringLiteral("QLabel { color: #dfe4ec; }"));
     // The bar counts its buttons from the right: play stands rightmost.
     m_playerButtons = {makePlayerButton(QStringLiteral("buttonbar/play.png"), tr("Play")),
@@ -62,7 +62,7 @@ PlaybackPage::PlaybackPage(KWC::QNotifyDlg* notifier, QWidget* parent)
     m_video->setFixedSize(760, 300);
     m_video->setBottomOverlay(m_buttonBar, kBarHeight);
     // Lays the buttons out now, so that the text is cut to the right width.
-    m_buttonBar->SetBtnSpace(4);
+    m_buttonBar->setButtonSpacing(4);
 
     m_timeline = new KWC::PlaybackTimeline(this);
     m_timeline->setFixedSize(760, 60);
@@ -165,18 +165,6 @@ void PlaybackPage::advancePlayback()
     refreshCaption();
 }
 
-void PlaybackPage::markShownMonth(int year, int month)
-{
-    CalendarMarks::markMonth(m_calendar, m_library, year, month);
-}
-
-void PlaybackPage::loadPickedDay()
-{
-    const QDate date = CalendarMarks::pickedDay(m_calendar);
-    if (date.isValid())
-        loadDay(date);
-}
-
 void PlaybackPage::showWindow(const QDateTime& start, const QDateTime& end)
 {
     const qint64 span = TimeText::wallSeconds(start, end);
@@ -262,8 +250,7 @@ void PlaybackPage::setPlaying(bool playing)
 
 void PlaybackPage::notify(const QString& message)
 {
-    m_notifier->PushMsg(message);
-    m_notifier->show();
+    m_notifier->showMessage(message);
 }
 
 void PlaybackPage::refreshCaption()
@@ -274,6 +261,6 @@ void PlaybackPage::refreshCaption()
                                        : QString();
     m_video->setCaption(kChannel, time);
     const QString state = m_playing ? tr("Playing") : tr("Paused");
-    m_buttonBar->SetBtnDlgText(day.isValid() ? QStringLiteral("%1  |  %2  |  %3").arg(state, kChannel, time)
+    m_buttonBar->setText(day.isValid() ? QStringLiteral("%1  |  %2  |  %3").arg(state, kChannel, time)
                                              : kChannel);
 }

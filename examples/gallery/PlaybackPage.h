@@ -50,15 +50,13 @@ public slots:
     void advancePlayback();
 
 private slots:
-    void markShownMonth(int year, int month);
-    void loadPickedDay();
+    void loadDay(const QDate& date);
     void showWindow(const QDateTime& start, const QDateTime& end);
     void playFrom(const QDateTime& time, KWC::SeekReason reason);
     void onPlayerButton(int index);
 
 private:
     QPushButton* makePlayerButton(const QString& image, const QString& toolTip);
-    void loadDay(const QDate& date);
     void setPlaying(bool playing);
     void notify(const QString& message);
     void refreshCaption();

@@ -31,6 +31,18 @@ bool RecordingLibrary::hasRecordings(const QDate& date) const
     return int(random.bounded(100)) < chance;
 }
 
+QSet<QDate> RecordingLibrary::recordedDays(const QDate& first, const QDate& last) const
+{
+    QSet<QDate> days;
+    if (!first.isValid() || !last.isValid())
+        return days;
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        if (hasRecordings(day))
+            days.insert(day);
+    }
+    return days;
+}
+
 QVector<KWC::Recording> RecordingLibrary::recordings(const QDate& date) const
 {
     QVector<KWC::Recording> result;

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QVector>
 
 class RecordingLibrary
@@ -16,6 +17,8 @@ public:
     enum VideoType { Continuous = 0, Alarm = 1, Motion = 2 };
 
     bool hasRecordings(const QDate& date) const;
+    // The days from first to last, both included, that have recordings.
+    QSet<QDate> recordedDays(const QDate& first, const QDate& last) const;
     // Local times, as the recorder reports them; empty on a day without video.
     QVector<KWC::Recording> recordings(const QDate& date) const;
     // Sorted, all of them on the given day.

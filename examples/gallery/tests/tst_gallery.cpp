@@ -1,6 +1,7 @@
 // Runs the gallery's scripted tour offscreen and checks what its pages hold.
 
 #include "GalleryTour.h"
+#include "CalendarPage.h"
 #include "GalleryWindow.h"
 #include "PlaybackPage.h"
 #include "RecordingLibrary.h"
@@ -32,6 +33,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void shouldMarkTheDaysWithRecordingsOfTheShownMonth();
+    void shouldKeepMarksAcrossMonthChange();
     void shouldDrawTheSectionsOfThePickedDay();
     void shouldShowTheZoomedWindowAsText();
     void shouldMoveOnFromTheKeyboard();
@@ -40,7 +42,6 @@ private slots:
     void shouldSaveOneNonBlankPicturePerPage();
 
 private:
-    QString m_startDir;
     std::unique_ptr<GalleryWindow> m_window;
     std::unique_ptr<GalleryTour> m_tour;
 };
@@ -80,15 +81,36 @@ QDateTime quietContinuousTime(const RecordingLibrary& library, const QDate& day)
     return QDateTime();
 }
 
+// Compares the marks of the month shown with the library: -1 when they
+// differ, else the number of marked days.
+int shownMarksMatch(KWC::QCalendarCtrl* calendar, const RecordingLibrary& library)
+{
+    QTableView* table = GalleryTour::dayTable(calendar);
+    if (!table)
+        return -1;
+    int marked = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QModelIndex index = table->model()->index(row, column);
+            if (index.data().toString().isEmpty())
+                continue;
+            const QDate date(calendar->yearShown(), calendar->monthShown(), index.data().toInt());
+            const bool hasMark = index.data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
+            if (hasMark != library.hasRecordings(date)) {
+                qInfo("mark of %s is %d", qPrintable(date.toString(Qt::ISODate)), int(hasMark));
+                return -1;
+            }
+            marked += hasMark;
+        }
+    }
+    return marked;
+}
+
 } // namespace
 
 void tst_Gallery::initTestCase()
 {
-    m_startDir = QDir::currentPath();
     QVERIFY(!SkinLocator::skinDir().isEmpty());
-    // As the gallery does: the header's pictures are relative to this folder.
-    QVERIFY(QDir::setCurrent(SkinLocator::skinDir()));
-    GalleryWindow::applyFonts();
     m_window = std::make_unique<GalleryWindow>();
     m_tour = std::make_unique<GalleryTour>(m_window.get());
     m_tour->run();
@@ -98,31 +120,32 @@ void tst_Gallery::cleanupTestCase()
 {
     m_tour.reset();
     m_window.reset();
-    QDir::setCurrent(m_startDir);
 }
 
 void tst_Gallery::shouldMarkTheDaysWithRecordingsOfTheShownMonth()
 {
     PlaybackPage* page = m_window->playbackPage();
-    int year = 0, month = 0, day = 0;
-    page->calendar()->GetSelDate(&year, &month, &day);
-    QCOMPARE(QDate(year, month, day), m_tour->day());
+    QCOMPARE(page->calendar()->selectedDate(), m_tour->day());
+    QVERIFY(shownMarksMatch(page->calendar(), page->library()) > 0);
+}
 
-    QTableView* table = GalleryTour::dayTable(page->calendar());
+void tst_Gallery::shouldKeepMarksAcrossMonthChange()
+{
+    KWC::QCalendarCtrl* calendar = m_window->calendarPage()->calendar();
+    QTableView* table = GalleryTour::dayTable(calendar);
     QVERIFY(table);
-    int marked = 0;
-    for (int row = 0; row < table->model()->rowCount(); ++row) {
-        for (int column = 0; column < table->model()->columnCount(); ++column) {
-            const QModelIndex index = table->model()->index(row, column);
-            if (index.data().toString().isEmpty())
-                continue;
-            const QDate date(year, month, index.data().toInt());
-            const bool hasMark = index.data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
-            QCOMPARE(hasMark, page->library().hasRecordings(date));
-            marked += hasMark;
-        }
+    const QDate start = calendar->selectedDate();
+    // Back three months with Page Up, then forward again with Page Down:
+    // every month shows its own recorded days and the page counts them.
+    for (int key : {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(table, Qt::Key(key));
+        const int marked = shownMarksMatch(calendar, m_window->playbackPage()->library());
+        QVERIFY(marked >= 0);
+        QVERIFY2(m_window->calendarPage()->monthLabel()->text().contains(QStringLiteral(": %1 day").arg(marked)),
+                 qPrintable(m_window->calendarPage()->monthLabel()->text()));
     }
-    QVERIFY(marked > 0);
+    QCOMPARE(calendar->monthShown(), start.addMonths(-2).month());
+    calendar->setSelectedDate(start);
 }
 
 void tst_Gallery::shouldDrawTheSectionsOfThePickedDay()
