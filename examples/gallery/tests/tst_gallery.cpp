@@ -1,7 +1,7 @@
 // Runs the gallery's scripted tour offscreen and checks what its pages hold.
 
-#include "GalleryTour.h"
 #include "CalendarPage.h"
+#include "GalleryTour.h"
 #include "GalleryWindow.h"
 #include "PlaybackPage.h"
 #include "RecordingLibrary.h"
@@ -14,10 +14,10 @@
 
 #include <calendar/QCalendarCtrl.h>
 #include <notify/QNotifyDlg.h>
+#include <table/QCheckBoxHeader.h>
 #include <table/VtStandardItemModelEx.h>
 #include <timeline/PlaybackTimeline.h>
 
-#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -210,6 +210,13 @@ void tst_Gallery::shouldCheckEveryRowFromTheHeaderBox()
     QVERIFY(model->rowCount() > 0);
     for (int row = 0; row < model->rowCount(); ++row)
         QCOMPARE(model->item(row, 0)->checkState(), Qt::Checked);
+    // The header's box follows the rows: one unchecked row makes it partial.
+    KWC::QCheckBoxHeader* header = m_window->tablesPage()->header();
+    QCOMPARE(header->checkState(0), Qt::Checked);
+    model->item(0, 0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(header->checkState(0), Qt::PartiallyChecked);
+    model->item(0, 0)->setCheckState(Qt::Checked);
+    QCOMPARE(header->checkState(0), Qt::Checked);
 }
 
 void tst_Gallery::shouldSaveOneNonBlankPicturePerPage()
