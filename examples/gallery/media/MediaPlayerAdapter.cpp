@@ -1,0 +1,246 @@
+#include "MediaPlayerAdapter.h"
+
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QAudioOutput>
+#include <QVideoFrame>
+#include <QVideoSink>
+#else
+#include <QAbstractVideoSurface>
+#include <QMediaContent>
+#include <QVideoFrame>
+#include <QVideoSurfaceFormat>
+#endif
+
+namespace {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+// Qt 5 hands frames to a surface; this one turns each into a QImage.
+class FrameSurface : public QAbstractVideoSurface
+{
+public:
+    explicit FrameSurface(MediaPlayerAdapter* owner)
+        : QAbstractVideoSurface(owner)
+        , m_owner(owner)
+    {
+    }
+
+    QList<QVideoFrame::PixelFormat> supportedPixelFormats(
+        QAbstractVideoBuffer::HandleType type) const override
+    {
+        if (type != QAbstractVideoBuffer::NoHandle)
+            return {};
+        // The formats QVideoFrame::image() converts.
+        return {QVideoFrame::Format_RGB32, QVideoFrame::Format_ARGB32, QVideoFrame::Format_BGRA32,
+                QVideoFrame::Format_RGB24, QVideoFrame::Format_RGB565, QVideoFrame::Format_YUV420P,
+                QVideoFrame::Format_YV12, QVideoFrame::Format_UYVY, QVideoFrame::Format_YUYV,
+                QVideoFrame::Format_NV12, QVideoFrame::Format_NV21};
+    }
+
+    bool present(const QVideoFrame& frame) override
+    {
+        if (m_owner->path().isEmpty())
+            return true;
+        const QImage image = QVideoFrame(frame).image();
+        if (!image.isNull())
+            emit m_owner->frameChanged(image);
+        return true;
+    }
+
+private:
+    MediaPlayerAdapter* m_owner;
+};
+#endif
+
+} // namespace
+
+class MediaPlayerAdapterPrivate
+{
+public:
+    explicit MediaPlayerAdapterPrivate(MediaPlayerAdapter* q)
+        : player(q)
+    {
+    }
+
+    bool loaded() const
+    {
+        const QMediaPlayer::MediaStatus status = player.mediaStatus();
+        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia
+            || status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::EndOfMedia;
+    }
+
+    void applyRate() { player.setPlaybackRate(rate); }
+
+    QMediaPlayer player;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QAudioOutput audio;
+    QVideoSink sink;
+#else
+    FrameSurface* surface = nullptr;
+#endif
+    QString path;
+    qint64 pendingPosition = -1; // to set once the media is loaded
+    bool wantPlaying = false;
+    bool ready = false;
+    qreal rate = 1.0;
+};
+
+MediaPlayerAdapter::MediaPlayerAdapter(QObject* parent)
+    : QObject(parent)
+    , d(new MediaPlayerAdapterPrivate(this))
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    d->player.setAudioOutput(&d->audio);
+    d->player.setVideoSink(&d->sink);
+    connect(&d->sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        if (d->path.isEmpty() || !frame.isValid())
+            return;
+        const QImage image = frame.toImage();
+        if (!image.isNull())
+            emit frameChanged(image);
+    });
+    connect(&d->player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        emit failed(text);
+    });
+#else
+    d->surface = new FrameSurface(this);
+    d->player.setVideoOutput(d->surface);
+    connect(&d->player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+            [this](QMediaPlayer::Error) { emit failed(d->player.errorString()); });
+#endif
+    connect(&d->player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia) {
+            d->wantPlaying = false;
+            emit finished();
+            return;
+        }
+        if (status == QMediaPlayer::InvalidMedia) {
+            emit failed(tr("Cannot play %1").arg(d->path));
+            return;
+        }
+        if (d->pendingPosition < 0 || !d->loaded())
+            return;
+        const qint64 position = d->pendingPosition;
+        d->pendingPosition = -1;
+        d->player.setPosition(position);
+        if (d->wantPlaying) {
+            d->player.play();
+            d->applyRate();
+        } else {
+            // Pausing prerolls: the frame at the position shows, and a
+            // later play() starts at once.
+            d->player.pause();
+        }
+        d->ready = true;
+        emit ready();
+    });
+}
+
+MediaPlayerAdapter::~MediaPlayerAdapter() = default;
+
+void MediaPlayerAdapter::open(const QString& path, qint64 positionMs, bool play)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    d->ready = false;
+    d->wantPlaying = play;
+    d->pendingPosition = qMax<qint64>(0, positionMs);
+    if (absolute == d->path && d->loaded()) {
+        d->player.setPosition(d->pendingPosition);
+        d->pendingPosition = -1;
+        if (play) {
+            d->player.play();
+            d->applyRate();
+        } else {
+            d->player.pause();
+        }
+        d->ready = true;
+        emit ready();
+        return;
+    }
+    d->path = absolute;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    d->player.setSource(QUrl::fromLocalFile(absolute));
+#else
+    d->player.setMedia(QMediaContent(QUrl::fromLocalFile(absolute)));
+    // Qt 5 loads on demand; pausing starts the loading.
+    d->player.pause();
+#endif
+}
+
+void MediaPlayerAdapter::close()
+{
+    d->path.clear();
+    d->ready = false;
+    d->wantPlaying = false;
+    d->pendingPosition = -1;
+    d->player.stop();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    d->player.setSource(QUrl());
+#else
+    d->player.setMedia(QMediaContent());
+#endif
+}
+
+QString MediaPlayerAdapter::path() const
+{
+    return d->path;
+}
+
+bool MediaPlayerAdapter::isReady() const
+{
+    return d->ready;
+}
+
+void MediaPlayerAdapter::play()
+{
+    d->wantPlaying = true;
+    if (d->pendingPosition >= 0)
+        return; // starts once loaded
+    d->player.play();
+    d->applyRate();
+}
+
+void MediaPlayerAdapter::pause()
+{
+    d->wantPlaying = false;
+    if (d->pendingPosition < 0)
+        d->player.pause();
+}
+
+bool MediaPlayerAdapter::isPlaying() const
+{
+    return d->wantPlaying;
+}
+
+void MediaPlayerAdapter::setPosition(qint64 positionMs)
+{
+    if (d->pendingPosition >= 0)
+        d->pendingPosition = qMax<qint64>(0, positionMs);
+    else
+        d->player.setPosition(qMax<qint64>(0, positionMs));
+}
+
+qint64 MediaPlayerAdapter::position() const
+{
+    return d->pendingPosition >= 0 ? d->pendingPosition : d->player.position();
+}
+
+void MediaPlayerAdapter::setRate(qreal rate)
+{
+    d->rate = rate;
+    if (d->wantPlaying && d->pendingPosition < 0)
+        d->player.setPlaybackRate(rate);
+}
+
+void MediaPlayerAdapter::setVolume(int volume)
+{
+    const int clamped = qBound(0, volume, 100);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    d->audio.setVolume(float(clamped) / 100.0f);
+#else
+    d->player.setVolume(clamped);
+#endif
+}
