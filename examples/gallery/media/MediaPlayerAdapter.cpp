@@ -61,7 +61,8 @@ class MediaPlayerAdapterPrivate
 {
 public:
     explicit MediaPlayerAdapterPrivate(MediaPlayerAdapter* q)
-        : player(q)
+        : q(q)
+        , player(q)
     {
     }
 
@@ -74,9 +75,41 @@ public:
 
     void applyRate() { player.setPlaybackRate(rate); }
 
+    MediaPlayerAdapter* const q;
+
+    void settle()
+    {
+        if (pendingPosition < 0 || !loaded())
+            return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        if (!audio && player.hasAudio()) {
+            audio = new QAudioOutput(q);
+            audio->setVolume(float(volume) / 100.0f);
+            player.setAudioOutput(audio);
+        }
+#endif
+        const qint64 position = pendingPosition;
+        pendingPosition = -1;
+        // Qt 6.4 goes back to the start when a stopped player is paused
+        // or played, so the state comes first and the position after it.
+        if (wantPlaying) {
+            player.play();
+            applyRate();
+        } else {
+            // Pausing prerolls: the frame at the position shows, and a
+            // later play() starts at once.
+            player.pause();
+        }
+        player.setPosition(position);
+        ready = true;
+        emit q->ready();
+    }
+
     QMediaPlayer player;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QAudioOutput audio;
+    // Made for the first file with sound: opening the sound system warns
+    // where there is none, and silent recordings need none.
+    QAudioOutput* audio = nullptr;
     QVideoSink sink;
 #else
     FrameSurface* surface = nullptr;
@@ -86,6 +119,7 @@ public:
     bool wantPlaying = false;
     bool ready = false;
     qreal rate = 1.0;
+    int volume = 100;
 };
 
 MediaPlayerAdapter::MediaPlayerAdapter(QObject* parent)
@@ -93,7 +127,6 @@ MediaPlayerAdapter::MediaPlayerAdapter(QObject* parent)
     , d(new MediaPlayerAdapterPrivate(this))
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    d->player.setAudioOutput(&d->audio);
     d->player.setVideoSink(&d->sink);
     connect(&d->sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
         if (d->path.isEmpty() || !frame.isValid())
@@ -123,19 +156,9 @@ MediaPlayerAdapter::MediaPlayerAdapter(QObject* parent)
         }
         if (d->pendingPosition < 0 || !d->loaded())
             return;
-        const qint64 position = d->pendingPosition;
-        d->pendingPosition = -1;
-        d->player.setPosition(position);
-        if (d->wantPlaying) {
-            d->player.play();
-            d->applyRate();
-        } else {
-            // Pausing prerolls: the frame at the position shows, and a
-            // later play() starts at once.
-            d->player.pause();
-        }
-        d->ready = true;
-        emit ready();
+        // Qt 6.4 reports the media loaded from inside setSource() and loses
+        // a position set there: settle once the call has returned.
+        QMetaObject::invokeMethod(this, [this] { d->settle(); }, Qt::QueuedConnection);
     });
 }
 
@@ -237,10 +260,11 @@ void MediaPlayerAdapter::setRate(qreal rate)
 
 void MediaPlayerAdapter::setVolume(int volume)
 {
-    const int clamped = qBound(0, volume, 100);
+    d->volume = qBound(0, volume, 100);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    d->audio.setVolume(float(clamped) / 100.0f);
+    if (d->audio)
+        d->audio->setVolume(float(d->volume) / 100.0f);
 #else
-    d->player.setVolume(clamped);
+    d->player.setVolume(d->volume);
 #endif
 }

@@ -9,6 +9,7 @@
 #include "TimelinePlayerLink.h"
 
 #include <KwcTest.h>
+#include <MessageCapture.h>
 
 #include <notify/QNotifyDlg.h>
 #include <timeline/PlaybackTimeline.h>
@@ -114,6 +115,8 @@ void tst_MediaPlayer::initTestCase()
 
     // A machine without the GStreamer plug-ins for MJPEG in AVI fails here
     // with the backend's reason; that is a missing part, not a fault.
+    // Offscreen, Qt 6 converts frames without a GPU and says so, once.
+    KwcTest::MessageCapture capture(KwcTest::MessageCapture::Mode::Swallow);
     RecordingPlayer probe;
     probe.setFolder(m_dir);
     probe.setChannel(QStringLiteral("cam1"));
@@ -121,6 +124,9 @@ void tst_MediaPlayer::initTestCase()
     QSignalSpy errors(&probe, &RecordingPlayer::errorOccurred);
     probe.seek(at("10:00:00.000"));
     QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty() || !errors.isEmpty(), 10000);
+    for (const QString& message : capture.messages(QtWarningMsg))
+        QVERIFY2(message.contains(QLatin1String("No RHI backend. Using CPU conversion.")), qPrintable(message));
+    QVERIFY(capture.messages(QtCriticalMsg).isEmpty());
     if (!errors.isEmpty())
         QSKIP(qPrintable(QStringLiteral("the media backend cannot play the clips: ")
                          + errors.first().first().toString()));
@@ -159,7 +165,8 @@ void tst_MediaPlayer::shouldLandOnTheFileAndFrameOfASeek()
 
     m_player->seek(at(time.toLatin1().constData()));
     QCOMPARE(m_player->currentFile(), clip(range.toLatin1().constData()));
-    QTRY_VERIFY_WITH_TIMEOUT(std::abs(recorder.last().frame - frame) <= 1, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(std::abs(recorder.last().frame - frame) <= 1,
+                              qPrintable(QStringLiteral("frame %1").arg(recorder.last().frame)), 5000);
     QCOMPARE(recorder.last().file, clip(range.toLatin1().constData()));
     QVERIFY(!m_player->isPlaying());
 }
