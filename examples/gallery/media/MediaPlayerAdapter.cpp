@@ -170,6 +170,10 @@ void MediaPlayerAdapter::open(const QString& path, qint64 positionMs, bool play)
     d->ready = false;
     d->wantPlaying = play;
     d->pendingPosition = qMax<qint64>(0, positionMs);
+    if (absolute == d->path && !d->loaded() && d->player.mediaStatus() == QMediaPlayer::LoadingMedia) {
+        // Still loading: the new position and state apply once it has.
+        return;
+    }
     if (absolute == d->path && d->loaded()) {
         d->player.setPosition(d->pendingPosition);
         d->pendingPosition = -1;

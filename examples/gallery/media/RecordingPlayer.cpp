@@ -190,9 +190,10 @@ void RecordingPlayer::setChannel(const QString& channel)
 {
     if (d->channel == channel)
         return;
+    const QDateTime time = playTime();
     d->channel = channel;
-    if (d->playTime.isValid())
-        seek(d->playTime);
+    if (time.isValid())
+        seek(time);
 }
 
 QString RecordingPlayer::channel() const

@@ -146,22 +146,29 @@ void tst_MediaPlayer::cleanup()
 
 void tst_MediaPlayer::shouldLandOnTheFileAndFrameOfASeek_data()
 {
+    QTest::addColumn<QString>("before"); // a seek just before, empty for none
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("range"); // of the file that should play
     QTest::addColumn<int>("frame");
 
-    QTest::newRow("first file") << "10:00:03.300" << "100000_100008" << 82;
-    QTest::newRow("second file") << "10:00:12.000" << "100008_100016" << 100;
-    QTest::newRow("just past the boundary") << "10:00:08.100" << "100008_100016" << 2;
-    QTest::newRow("after the gap") << "10:01:05.480" << "100100_100106" << 137;
+    QTest::newRow("first file") << "" << "10:00:03.300" << "100000_100008" << 82;
+    QTest::newRow("second file") << "" << "10:00:12.000" << "100008_100016" << 100;
+    QTest::newRow("just past the boundary") << "" << "10:00:08.100" << "100008_100016" << 2;
+    QTest::newRow("after the gap") << "" << "10:01:05.480" << "100100_100106" << 137;
+    // The second file is still loading as the next one when the seek comes.
+    QTest::newRow("into the preloading file") << "10:00:01.000" << "10:00:10.000" << "100008_100016" << 50;
+    QTest::newRow("back within a file") << "10:00:06.000" << "10:00:02.000" << "100000_100008" << 50;
 }
 
 void tst_MediaPlayer::shouldLandOnTheFileAndFrameOfASeek()
 {
+    QFETCH(QString, before);
     QFETCH(QString, time);
     QFETCH(QString, range);
     QFETCH(int, frame);
     FrameRecorder recorder(m_player.get());
+    if (!before.isEmpty())
+        m_player->seek(at(before.toLatin1().constData()));
 
     m_player->seek(at(time.toLatin1().constData()));
     QCOMPARE(m_player->currentFile(), clip(range.toLatin1().constData()));
