@@ -511,9 +511,24 @@ QAccessible::Role QCheckBoxTableAccessible::role() const
     return QAccessible::Table;
 }
 
+// As a widget's state. Qt 5's own table reports none at all, so that a
+// focused table never read as focused there; Qt 6's reads as this.
 QAccessible::State QCheckBoxTableAccessible::state() const
 {
-    return QAccessible::State();
+    QAccessible::State st;
+    QTableView* pView = view();
+    if (!pView)
+        return st;
+    st.invisible = !pView->testAttribute(Qt::WA_WState_Visible);
+    st.focusable = pView->focusPolicy() != Qt::NoFocus;
+    st.focused = pView->hasFocus();
+    st.disabled = !pView->isEnabled();
+    if (pView->isWindow()) {
+        st.movable = (pView->windowFlags() & Qt::WindowSystemMenuHint) != 0;
+        st.sizeable = pView->minimumSize() != pView->maximumSize();
+        st.active = pView->isActiveWindow();
+    }
+    return st;
 }
 
 QString QCheckBoxTableAccessible::text(QAccessible::Text t) const

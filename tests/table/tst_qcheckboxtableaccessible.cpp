@@ -138,7 +138,11 @@ void compareTables(QTableView* qts, QTableView* ours, int nBox)
     QVERIFY(pQts && pOurs);
     QVERIFY(pQts != pOurs);
     QCOMPARE(pOurs->role(), pQts->role());
-    QCOMPARE(pOurs->state(), pQts->state());
+    // Qt 5's own table reports no state at all; ours reads as Qt 6's.
+    if (!(pQts->state() == QAccessible::State()))
+        QCOMPARE(pOurs->state(), pQts->state());
+    QCOMPARE(pOurs->state().focusable, true);
+    QCOMPARE(pOurs->state().focused, ours->hasFocus());
     QCOMPARE(relative(pOurs->rect(), ours), relative(pQts->rect(), qts));
     QVERIFY(pOurs->tableInterface());
     QCOMPARE(pOurs->tableInterface()->rowCount(), pQts->tableInterface()->rowCount());
