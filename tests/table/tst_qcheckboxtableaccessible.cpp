@@ -30,6 +30,7 @@ private slots:
     void shouldKeepReadingAsQtsOwnTableAcrossModelChanges_data();
     void shouldKeepReadingAsQtsOwnTableAcrossModelChanges();
     void shouldPointQtsFocusAndSelectionEventsAtTheSameCells();
+    void shouldCheckToggleAndAnnounceTheHeaderBox_data();
     void shouldCheckToggleAndAnnounceTheHeaderBox();
     void shouldServeAHeaderSetAfterTheTableWasRead_data();
     void shouldServeAHeaderSetAfterTheTableWasRead();
@@ -282,40 +283,62 @@ void tst_QCheckBoxTableAccessible::shouldPointQtsFocusAndSelectionEventsAtTheSam
     QCOMPARE(pOurs->focusChild(), pOurs->tableInterface()->cellAt(2, 1));
 }
 
+void tst_QCheckBoxTableAccessible::shouldCheckToggleAndAnnounceTheHeaderBox_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");    // of the QCheckBoxHeader, linked to section 0
+    QTest::addColumn<QString>("name");                   // of its header cell
+    QTest::addColumn<QList<QPoint>>("linked");           // (column, row) of the cells with a check box under it
+    QTest::addColumn<Qt::CheckState>("stateAtFirst");    // one of them is checked
+    QTest::addColumn<Qt::CheckState>("stateAfterUncheck"); // after all were checked and the last one unchecked
+
+    QTest::newRow("column header") << Qt::Horizontal << QStringLiteral("Select")
+                                   << QList<QPoint>({{0, 0}, {0, 1}, {0, 2}}) << Qt::PartiallyChecked
+                                   << Qt::PartiallyChecked;
+    QTest::newRow("row header") << Qt::Vertical << QStringLiteral("1") << QList<QPoint>({{0, 0}})
+                                << Qt::Unchecked << Qt::Unchecked;
+}
+
 void tst_QCheckBoxTableAccessible::shouldCheckToggleAndAnnounceTheHeaderBox()
 {
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QString, name);
+    QFETCH(QList<QPoint>, linked);
+    QFETCH(Qt::CheckState, stateAtFirst);
+    QFETCH(Qt::CheckState, stateAfterUncheck);
     if (!KwcTest::AccessibleEvents::isAvailable())
         QSKIP("Accessibility events need Qt's private GUI headers at build time");
     KwcTest::AccessibleEvents events;
-    TablePair pair(false, Qt::Horizontal);
+    TablePair pair(false, orientation);
     QStandardItemModel* pModel = pair.model(pair.ours.get());
     pair.header->setCheckColumn(0);
-    QAccessibleInterface* pBox = QAccessible::queryAccessibleInterface(pair.ours.get())->child(1);
-    QCOMPARE(pBox->text(QAccessible::Name), QStringLiteral("Select"));
+    QAccessibleInterface* pBox = QAccessible::queryAccessibleInterface(pair.ours.get())->child(pair.boxChild());
+    auto stateOf = [pBox] {
+        const QAccessible::State st = pBox->state();
+        return st.checkStateMixed ? Qt::PartiallyChecked : st.checked ? Qt::Checked : Qt::Unchecked;
+    };
+    QCOMPARE(pBox->text(QAccessible::Name), name);
     QVERIFY(pBox->state().checkable);
-    QVERIFY(pBox->state().checkStateMixed);
-    QVERIFY(!pBox->state().checked);
+    QCOMPARE(stateOf(), stateAtFirst);
 
-    // The toggle does what a click does: the rows follow and the host hears.
+    // The toggle does what a click does: the cells follow and the host hears.
     QSignalSpy spyRows(pair.header, SIGNAL(checkAllRows(int, bool)));
     const int nBefore = events.events(QAccessible::StateChanged).size();
     pBox->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(spyRows.count(), 1);
     QCOMPARE(spyRows.first(), QList<QVariant>({0, true}));
-    for (int nRow = 0; nRow < kRows; ++nRow)
-        QCOMPARE(pModel->item(nRow, 0)->checkState(), Qt::Checked);
-    QVERIFY(pBox->state().checked);
-    QVERIFY(!pBox->state().checkStateMixed);
+    for (const QPoint& ptCell : linked)
+        QCOMPARE(pModel->item(ptCell.y(), ptCell.x())->checkState(), Qt::Checked);
+    QCOMPARE(stateOf(), Qt::Checked);
     QList<KwcTest::AccessibleEvents::Event> lstChanges = events.events(QAccessible::StateChanged);
     QCOMPARE(lstChanges.size(), nBefore + 1);
-    QCOMPARE(lstChanges.last().name, QStringLiteral("Select"));
+    QCOMPARE(lstChanges.last().name, name);
 
-    // A row the host unchecks makes the box mixed, and that is announced too.
-    pModel->item(2, 0)->setCheckState(Qt::Unchecked);
-    QVERIFY(pBox->state().checkStateMixed);
+    // A cell the host unchecks changes the box, and that is announced too.
+    pModel->item(linked.last().y(), linked.last().x())->setCheckState(Qt::Unchecked);
+    QCOMPARE(stateOf(), stateAfterUncheck);
     lstChanges = events.events(QAccessible::StateChanged);
     QCOMPARE(lstChanges.size(), nBefore + 2);
-    QCOMPARE(lstChanges.last().name, QStringLiteral("Select"));
+    QCOMPARE(lstChanges.last().name, name);
 
     // A disabled header offers no toggle.
     pair.header->setEnabled(false);
