@@ -511,7 +511,8 @@ void QPlayProgressDrawerPrivate::GetTagPosOnMap(const TimeMap& map, int time, QP
 
 void QPlayProgressDrawerPrivate::DrawThumbOnPicture()
 {
-    if (m_imgPicture.isNull())
+    // Without a play time a thumb would stand at midnight, a time it is not.
+    if (m_imgPicture.isNull() || m_nCurPlayTime == kNoTime)
         return;
     QPoint pt(0, 0);
     GetTagPosOnMap(GetTimeMap(), int(m_nCurPlayTime), pt);

@@ -110,6 +110,7 @@ private slots:
     void shouldEmitSeekRequestedOncePerSeek_data();
     void shouldEmitSeekRequestedOncePerSeek();
     void shouldReportPlayTimeOncePerChange();
+    void shouldShowNoThumbWithoutAPlayTime();
     void shouldZoomLinearlyByDefault();
     void shouldZoomProportionallyAboutTheCursor();
     void shouldBoundProportionalZoom();
@@ -499,6 +500,23 @@ void tst_PlaybackTimeline::shouldReportPlayTimeOncePerChange()
     f.timeline.setPlayTime(at(kDay, 10, 0).toUTC());
     QCOMPARE(f.timeline.playTime(), at(kDay, 10, 0));
     QCOMPARE(playSpy.count(), 3);
+}
+
+// With no buttons the picture starts at x 0, where a thumb for "no play
+// time" would read as one at midnight.
+void tst_PlaybackTimeline::shouldShowNoThumbWithoutAPlayTime()
+{
+    Fixture f;
+    f.timeline.setChannelButtonVisible(false);
+    f.timeline.setTypeButtonVisible(false);
+    const QColor thumb = f.timeline.thumbColor();
+    QCOMPARE(KwcTest::countPixels(f.image(), thumb), 0);
+
+    f.timeline.setPlayTime(at(kDay, 0, 0));
+    QCOMPARE(f.pixel(0), thumb);
+    f.timeline.setPlayTime(QDateTime());
+    QCOMPARE(KwcTest::countPixels(f.image(), thumb), 0);
+    QCOMPARE(f.pixel(0), f.timeline.progressColor());
 }
 
 void tst_PlaybackTimeline::shouldZoomLinearlyByDefault()

@@ -742,7 +742,10 @@ void tst_QPlayProgressDrawer::shouldDrawTheThumb_data()
     // Its bottom edge falls on row 60, just below the picture.
     QTest::newRow("noon, top band") << TITLE_TOP << 0 << 43200u << QRect(480, 18, 7, 42) << 89;
     QTest::newRow("noon, shifted") << TITLE_BOTTOM << 10 << 43200u << QRect(480, 0, 7, 43) << 96;
-    QTest::newRow("no play time, no left") << TITLE_BOTTOM << 0 << 0xFFFFFFFFu << QRect(0, 0, 7, 43) << 96;
+    // Midnight, as CloseVideo leaves it, is a time and keeps its thumb.
+    QTest::newRow("midnight") << TITLE_BOTTOM << 0 << 0u << QRect(0, 0, 7, 43) << 96;
+    // No play time is no time of the day: no thumb, not one at midnight.
+    QTest::newRow("no play time, no left") << TITLE_BOTTOM << 0 << 0xFFFFFFFFu << QRect() << 0;
     QTest::newRow("no play time, shifted") << TITLE_BOTTOM << 10 << 0xFFFFFFFFu << QRect() << 0;
 }
 
