@@ -146,8 +146,7 @@ int QPlayProgressDrawer::GetPlayProgressTimeOffset()
 
 void QPlayProgressDrawer::SetCurPlayTime(unsigned int t)
 {
-    d->m_nCurPlayTime = t;
-    d->NotifyPlayTimeChange();
+    d->SetPlayTime(t, QPlayProgressDrawerPrivate::PlayTimeWriter::Host);
 }
 
 unsigned int QPlayProgressDrawer::GetCurPlayTime()

@@ -10,6 +10,7 @@
 #include <timeline/TimelineMath_p.h>
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QWheelEvent>
 
@@ -86,9 +87,7 @@ void QPlayProgressDrawer::mouseMoveEvent(QMouseEvent* event)
     // A window that maps no time (no picture drawn yet) moves nothing.
     if (nTime == TimelineMath::kNoTime)
         return;
-    d->m_nCurPlayTime = nTime;
-    DrawThumb();
-    d->NotifyPlayTimeChange();
+    d->SetPlayTime(nTime, QPlayProgressDrawerPrivate::PlayTimeWriter::DragMove);
 }
 
 void QPlayProgressDrawer::mouseReleaseEvent(QMouseEvent* event)
@@ -96,10 +95,8 @@ void QPlayProgressDrawer::mouseReleaseEvent(QMouseEvent* event)
     Q_UNUSED(event);
     if (!d->m_bDrag)
         return;
-    d->m_bPlayVideo = true;
     d->m_bDrag = false;
-    d->NotifySeek(SeekReason::Drag);
-    emit dragSignal(this);
+    d->FinishSeek(SeekReason::Drag);
 }
 
 void QPlayProgressDrawer::mouseDoubleClickEvent(QMouseEvent* event)
@@ -108,12 +105,35 @@ void QPlayProgressDrawer::mouseDoubleClickEvent(QMouseEvent* event)
     // Seeking to "no time" would report a play position that does not exist.
     if (nTime == TimelineMath::kNoTime)
         return;
-    d->m_nCurPlayTime = nTime;
-    DrawThumb();
-    d->m_bPlayVideo = true;
-    d->NotifyPlayTimeChange();
-    d->NotifySeek(SeekReason::DoubleClick);
-    emit doubleclickedSignal(this);
+    d->SetPlayTime(nTime, QPlayProgressDrawerPrivate::PlayTimeWriter::Seek, SeekReason::DoubleClick);
+}
+
+void QPlayProgressDrawerPrivate::SetPlayTime(unsigned int nTime, PlayTimeWriter eWriter, SeekReason eReason)
+{
+    if (eWriter != PlayTimeWriter::Host)
+        nTime = qMin(nTime, unsigned(TimelineMath::kDaySeconds - 1));
+    m_nCurPlayTime = nTime;
+    if (eWriter != PlayTimeWriter::Host)
+        q->DrawThumb();
+    NotifyPlayTimeChange();
+    if (eWriter == PlayTimeWriter::Seek)
+        FinishSeek(eReason);
+}
+
+void QPlayProgressDrawerPrivate::FinishSeek(SeekReason eReason)
+{
+    m_bPlayVideo = true;
+    // The observer's host may be deleted, and us with it, by whoever hears
+    // of the seek.
+    const QPointer<QPlayProgressDrawer> pAlive(q);
+    if (m_fnSeekObserver)
+        m_fnSeekObserver(m_nCurPlayTime, eReason);
+    if (!pAlive)
+        return;
+    if (eReason == SeekReason::Drag)
+        emit q->dragSignal(q);
+    else
+        emit q->doubleclickedSignal(q);
 }
 
 void QPlayProgressDrawerPrivate::ZoomStep(int steps, int x)

@@ -146,7 +146,8 @@ bool QPlayProgressDrawerPrivate::MoveByKey(QKeyEvent* event)
         nTime = TimelineKeys::clampedDisplayTime(m_nTimeStop, m_nTimeOffset, m_nTimeStart, m_nTimeStop);
     else
         nTime = TimelineKeys::movedDisplayTime(m_nCurPlayTime, nDelta, m_nTimeOffset, m_nTimeStart, m_nTimeStop);
-    SeekByKey(nTime);
+    // Every press seeks, even one held at the window's edge.
+    SetPlayTime(nTime, PlayTimeWriter::Seek, SeekReason::Keyboard);
     return true;
 }
 
@@ -189,24 +190,6 @@ int QPlayProgressDrawerPrivate::GetKeyStep()
     if (m_pOwner)
         m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
     return TimelineKeys::columnStep(m_nTimeStart, m_nTimeStop, nPixMapWidth);
-}
-
-void QPlayProgressDrawerPrivate::SeekByKey(unsigned int nTime, SeekReason eReason)
-{
-    m_nCurPlayTime = nTime;
-    q->DrawThumb();
-    m_bPlayVideo = true;
-    NotifyPlayTimeChange();
-    NotifySeek(eReason);
-    // The signal a host already answers with a seek; every press sends it,
-    // even one held at the window's edge.
-    emit q->doubleclickedSignal(q);
-}
-
-void QPlayProgressDrawerPrivate::NotifySeek(SeekReason eReason)
-{
-    if (m_fnSeekObserver)
-        m_fnSeekObserver(m_nCurPlayTime, eReason);
 }
 
 void QPlayProgressDrawerPrivate::NotifyPlayTimeChange()

@@ -127,9 +127,19 @@ public:
     void ZoomStep(int steps, int x);
     // Seconds a Left or Right key moves the play time: one column's worth.
     int GetKeyStep();
-    // Puts the play time at a display time as a seek does, with its signal.
-    void SeekByKey(unsigned int nTime, SeekReason eReason = SeekReason::Keyboard);
-    void NotifySeek(SeekReason eReason);
+    // Who writes the play time, which decides what the write does besides
+    // storing it and telling screen readers: the host's setter only stores
+    // (it redraws with DrawThumb), a drag moves the thumb along and reports
+    // at the release, a seek moves the thumb and reports at once.
+    enum class PlayTimeWriter { Host, DragMove, Seek };
+    // The one writer of the play time, as QAbstractSlider::setValue is of a
+    // slider's value; it owns the order of the steps. A time the user chose
+    // is held to the day; the host's is stored as given.
+    void SetPlayTime(unsigned int nTime, PlayTimeWriter eWriter, SeekReason eReason = SeekReason::DoubleClick);
+    // The end of a seek the user made: the play state, the seek observer,
+    // then the compatible signal (dragSignal for a drag, else
+    // doubleclickedSignal), which a receiver may answer by deleting us.
+    void FinishSeek(SeekReason eReason);
     // Tells screen readers of a new play time; cheap when it did not change.
     void NotifyPlayTimeChange();
     // What screen readers hear of the shown window, and the event telling

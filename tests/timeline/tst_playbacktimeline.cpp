@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -109,6 +110,8 @@ private slots:
     void shouldSeekIntoTheRepeatedHourAtItsFirstPass();
     void shouldEmitSeekRequestedOncePerSeek_data();
     void shouldEmitSeekRequestedOncePerSeek();
+    void shouldSurviveADeletionOnSeekRequested_data();
+    void shouldSurviveADeletionOnSeekRequested();
     void shouldReportPlayTimeOncePerChange();
     void shouldShowNoThumbWithoutAPlayTime();
     void shouldZoomLinearlyByDefault();
@@ -477,6 +480,54 @@ void tst_PlaybackTimeline::shouldEmitSeekRequestedOncePerSeek()
     QCOMPARE(seekSpy.at(0).at(1).value<SeekReason>(), reason);
     QCOMPARE(f.timeline.playTime(), expected);
     QCOMPARE(playSpy.last().at(0).toDateTime(), expected);
+}
+
+void tst_PlaybackTimeline::shouldSurviveADeletionOnSeekRequested_data()
+{
+    shouldEmitSeekRequestedOncePerSeek_data();
+}
+
+// A host may close the view it seeks from; nothing of the timeline may run
+// after that (the sanitizer run catches it).
+void tst_PlaybackTimeline::shouldSurviveADeletionOnSeekRequested()
+{
+    QFETCH(SeekReason, reason);
+    QPointer<PlaybackTimeline> timeline = new PlaybackTimeline;
+    timeline->setDate(kDay);
+    timeline->resize(kWidth, kHeight);
+    timeline->show();
+    timeline->setPlayTime(at(kDay, 12, 0));
+    KWC::QPlayProgressDrawer* drawer = timeline->drawer();
+    QPointer<KWC::QPlayProgressDrawer> drawerAlive = drawer;
+    int nSeeks = 0;
+    connect(timeline.data(), &PlaybackTimeline::seekRequested, this, [&] {
+        ++nSeeks;
+        delete timeline.data();
+    });
+    QSignalSpy dragSpy(drawer, &KWC::QPlayProgressDrawer::dragSignal);
+    QSignalSpy clickSpy(drawer, &KWC::QPlayProgressDrawer::doubleclickedSignal);
+
+    switch (reason) {
+    case SeekReason::DoubleClick:
+        sendMouse(drawer, QEvent::MouseButtonDblClick, QPoint(240, kRow));
+        break;
+    case SeekReason::Drag:
+        sendMouse(drawer, QEvent::MouseButtonPress, QPoint(481, kRow));
+        sendMouse(drawer, QEvent::MouseMove, QPoint(600, kRow));
+        sendMouse(drawer, QEvent::MouseButtonRelease, QPoint(600, kRow));
+        break;
+    case SeekReason::Keyboard:
+        QTest::keyClick(drawer, Qt::Key_Home);
+        break;
+    case SeekReason::Accessibility:
+        QAccessible::queryAccessibleInterface(drawer)->valueInterface()->setCurrentValue(3600);
+        break;
+    }
+    QCOMPARE(nSeeks, 1);
+    QVERIFY(timeline.isNull());
+    QVERIFY(drawerAlive.isNull());
+    // The compatible signal would come from a deleted widget: it is dropped.
+    QCOMPARE(dragSpy.count() + clickSpy.count(), 0);
 }
 
 void tst_PlaybackTimeline::shouldReportPlayTimeOncePerChange()
