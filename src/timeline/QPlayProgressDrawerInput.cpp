@@ -19,15 +19,12 @@ namespace KWC {
 namespace {
 
 // Bounds are inclusive on every side. Computed in 64 bits so that odd host
-// settings (huge widths or heights) cannot overflow.
-bool inSensitiveArea(const QPoint& pt, bool topBand, int left, int width,
-                     int pixMapHeight, int titleHeight)
+// settings (huge widths) cannot overflow.
+bool inSensitiveArea(const QPoint& pt, const BandLayout& layout, int left, int width)
 {
     if (pt.x() < left || qint64(pt.x()) > qint64(left) + width)
         return false;
-    const qint64 top = topBand ? titleHeight : 0;
-    const qint64 bottom = topBand ? qint64(pixMapHeight) : qint64(pixMapHeight) - titleHeight;
-    return pt.y() >= top && pt.y() <= bottom;
+    return layout.inSensitiveRows(pt.y());
 }
 
 // One standard notch (120 eighths of a degree, 15 degrees) is one level;
@@ -154,12 +151,7 @@ bool QPlayProgressDrawerPrivate::HitTest(QPoint& pt)
 {
     if (!m_pOwner)
         return false;
-    int nPixMapWidth = 0;
-    int nPixMapHeight = 0;
-    m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
-    return inSensitiveArea(pt, m_pOwner->GetTitlePos() == TITLE_TOP,
-                           m_pOwner->GetProgressBarLeft(), m_pOwner->GetProgressBarWidth(),
-                           nPixMapHeight, m_pOwner->GetTitleHeight());
+    return inSensitiveArea(pt, GetBandLayout(), m_pOwner->GetProgressBarLeft(), m_pOwner->GetProgressBarWidth());
 }
 
 unsigned int QPlayProgressDrawerPrivate::GetTimeInArea(QPoint pt)

@@ -168,7 +168,8 @@ bool QPlayProgressDrawerPrivate::ZoomByKey(QKeyEvent* event)
     int nPixMapWidth = 0;
     int nPixMapHeight = 0;
     m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
-    const QRect rcArea = GetProgressAreaRect();
+    const BandLayout layout = GetBandLayout();
+    const QRect rcArea = GetProgressAreaRect(layout);
     const int nMiddle = TimelineMath::clampToInt(qint64(m_pOwner->GetProgressBarLeft()) + nPixMapWidth / 2);
     // The thumb's column, while the thumb stands where a wheel would zoom;
     // otherwise the middle, so that the keys always zoom the view.
@@ -227,19 +228,15 @@ void QPlayProgressDrawerPrivate::NotifyDescriptionChange()
 }
 
 // The progress area in widget coordinates: the picture less its title band.
-QRect QPlayProgressDrawerPrivate::GetProgressAreaRect()
+QRect QPlayProgressDrawerPrivate::GetProgressAreaRect(const BandLayout& layout)
 {
     if (!m_pOwner)
         return QRect();
     int nPixMapWidth = 0;
     int nPixMapHeight = 0;
     m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
-    const qint64 nTitleHeight = m_pOwner->GetTitleHeight();
-    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
-    const int nTop = TimelineMath::toCoord(bTopBand ? nTitleHeight : 0);
-    const int nHeight = TimelineMath::toCoord(qint64(nPixMapHeight) - nTitleHeight);
-    return QRect(TimelineMath::toCoord(m_pOwner->GetProgressBarLeft()), nTop,
-                 TimelineMath::toCoord(nPixMapWidth), nHeight);
+    return QRect(TimelineMath::toCoord(m_pOwner->GetProgressBarLeft()), layout.progressTop(),
+                 TimelineMath::toCoord(nPixMapWidth), layout.progressHeight());
 }
 
 // Painted over the picture on the widget only: the picture itself never
@@ -248,7 +245,7 @@ void QPlayProgressDrawerPrivate::DrawFocusFrame(QPainter& painter)
 {
     if (!m_bKeyboardFocus || !q->hasFocus())
         return;
-    const QRect rcArea = GetProgressAreaRect();
+    const QRect rcArea = GetProgressAreaRect(GetBandLayout());
     if (rcArea.isEmpty())
         return;
     QStyleOptionFocusRect option;

@@ -5,6 +5,7 @@
 
 #include <timeline/QPlayProgressDrawer.h>
 
+#include "BandLayout_p.h"
 #include "DayClock_p.h"
 #include "TimeMap_p.h"
 
@@ -45,9 +46,8 @@ public:
         int nTimeStart = 0;
         int nTimeStop = 0;
         int nTimeBenchmark = 0;
-        // The title band's place and height.
-        int nTitlePos = 0;
-        int nTitleHeight = 0;
+        // The rows of the title and progress bands.
+        BandLayout layout;
         QColor clrProgress;
         QColor clrScale;
         QFont fntScale;
@@ -67,10 +67,10 @@ public:
     void DrawVideoTypeBtn(QRect& rc);
     void DrawChannelInfoBtn(QRect& rc, QString strText);
     void PutBelowTagBtn(QPushButton* btn);
-    void DrawWallPaper(QPainter& painter);
-    void DrawScale(QPainter& painter, const TimeMap& map);
+    void DrawWallPaper(QPainter& painter, const BandLayout& layout);
+    void DrawScale(QPainter& painter, const TimeMap& map, const BandLayout& layout);
     void GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH);
-    void DrawColorBlocks(QPainter& painter, const TimeMap& map);
+    void DrawColorBlocks(QPainter& painter, const TimeMap& map, const BandLayout& layout);
     // Brings the markers in line with the tag list and the window; the
     // thumb's redraw also removes those of times no longer listed.
     void DrawTagBtn(bool bRemoveUnlisted = false);
@@ -85,10 +85,14 @@ public:
 
     // The map of the window as it stands, over the picture's width.
     TimeMap GetTimeMap() const;
-    void GetTagPosOnMap(const TimeMap& map, int time, QPoint& pt);
+    // The rows of the picture as the bar's settings lay it out: the title
+    // band and the height the host asked for, of which the picture holds
+    // the rows Qt can paint.
+    BandLayout GetBandLayout() const;
+    void GetTagPosOnMap(const TimeMap& map, const BandLayout& layout, int time, QPoint& pt);
     // Geometry of a tag time's marker and the widget x it stands on; false
     // when the marker stays hidden.
-    bool GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x);
+    bool GetTagBtnRect(const TimeMap& map, const BandLayout& layout, unsigned int nTime, QRect& rc, int& x);
     // True when the markers, bottom up, are on top of every other widget
     // and none has focus: as a fresh pass makes them. pNewest, a child just
     // made and so on top, is not counted.
@@ -106,9 +110,9 @@ public:
     // the sections) brought up to date and copied over the whole picture.
     void DrawStaticLayer(bool bSections);
     StaticLayerKey GetStaticLayerKey(bool bSections) const;
-    void RenderStaticLayer(const TimeMap& map, bool bSections);
+    void RenderStaticLayer(const TimeMap& map, const BandLayout& layout, bool bSections);
     void DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop, int nBottom);
-    void DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, int nTop, int nBottom);
+    void DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, bool bScale, int nTop, int nBottom);
     // Puts the static layer back over rcPicture in the picture.
     void RestoreStaticLayer(const QRect& rcPicture);
     void UpdatePictureRect(const QRect& rcPicture);
@@ -146,7 +150,7 @@ public:
     // them when that changed; drawing passes send it.
     QString DescriptionText() const;
     void NotifyDescriptionChange();
-    QRect GetProgressAreaRect();
+    QRect GetProgressAreaRect(const BandLayout& layout);
     void DrawFocusFrame(QPainter& painter);
 
     QPlayProgressDrawer* const q;

@@ -2,6 +2,7 @@
 // per-column sections and the bounds, each against values worked out by hand.
 #include <KwcTest.h>
 
+#include <timeline/BandLayout_p.h>
 #include <timeline/DayClock_p.h>
 #include <timeline/SectionColumns_p.h>
 #include <timeline/TimeMap_p.h>
@@ -26,6 +27,8 @@ private slots:
     void shouldMapPositionToTime();
     void shouldPlaceHourTicksThroughTheAnchor_data();
     void shouldPlaceHourTicksThroughTheAnchor();
+    void shouldLayTheBandsOut_data();
+    void shouldLayTheBandsOut();
     void shouldCutSectionsIntoSpans_data();
     void shouldCutSectionsIntoSpans();
     void shouldZoomAboutAColumn_data();
@@ -286,6 +289,77 @@ void tst_TimelineMath::shouldPlaceHourTicksThroughTheAnchor()
     const TimeMap map(offset, start, stop, benchmark, 960);
     QCOMPARE(map.scaleColumn(time), column);
     QCOMPARE(map.hourLabel(time), label);
+}
+
+void tst_TimelineMath::shouldLayTheBandsOut_data()
+{
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("titleHeight");
+    QTest::addColumn<int>("height");       // the picture's
+    QTest::addColumn<QRect>("progress");   // drawRect rectangles, 960 wide
+    QTest::addColumn<QRect>("title");
+    QTest::addColumn<int>("top");          // progress rows, both included
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<QRect>("thumb");      // at column 480, 6 wide
+    QTest::addColumn<int>("labelTop");
+    QTest::addColumn<int>("hourTop");      // the hour line's rows
+    QTest::addColumn<int>("hourBottom");
+    QTest::addColumn<int>("positionRow");  // GetTagPos's y
+
+    // The bands share the row between them, which the title band paints.
+    QTest::newRow("bottom band") << int(TITLE_BOTTOM) << 18 << 60 << QRect(0, 0, 960, 42) << QRect(0, 42, 960, 18)
+                                 << 0 << 42 << QRect(480, 0, 6, 42) << 42 << 54 << 60 << 0;
+    QTest::newRow("top band") << int(TITLE_TOP) << 18 << 60 << QRect(0, 18, 960, 60) << QRect(0, 0, 960, 18) << 18
+                              << 60 << QRect(480, 18, 6, 42) << 0 << 12 << 17 << 18;
+    QTest::newRow("no band") << int(TITLE_NONE) << 0 << 60 << QRect(0, 0, 960, 60) << QRect(0, 60, 960, 0) << 0 << 60
+                             << QRect(480, 0, 6, 60) << 60 << 60 << 60 << 0;
+    // Any other position is laid out as the bottom band.
+    QTest::newRow("unlisted position") << 7 << 18 << 60 << QRect(0, 0, 960, 42) << QRect(0, 42, 960, 18) << 0 << 42
+                                       << QRect(480, 0, 6, 42) << 42 << 54 << 60 << 0;
+    // A band taller than the picture leaves the progress band upside down;
+    // huge settings are held to coordinates that cannot overflow.
+    QTest::newRow("band taller than the picture") << int(TITLE_BOTTOM) << 80 << 60 << QRect(0, 0, 960, -20)
+                                                  << QRect(0, -20, 960, 80) << 0 << -20 << QRect(480, 0, 6, -20) << -20
+                                                  << 34 << 60 << 0;
+    QTest::newRow("huge top band") << int(TITLE_TOP) << std::numeric_limits<int>::max() << 60
+                                   << QRect(0, 1 << 24, 960, 60) << QRect(0, 0, 960, 1 << 24) << (1 << 24) << 60
+                                   << QRect(480, 1 << 24, 6, -(1 << 24)) << 0 << 2 * ((1 << 24) / 3)
+                                   << (1 << 24) - 1 << std::numeric_limits<int>::max();
+}
+
+void tst_TimelineMath::shouldLayTheBandsOut()
+{
+    QFETCH(int, pos);
+    QFETCH(int, titleHeight);
+    QFETCH(int, height);
+    QFETCH(QRect, progress);
+    QFETCH(QRect, title);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(QRect, thumb);
+    QFETCH(int, labelTop);
+    QFETCH(int, hourTop);
+    QFETCH(int, hourBottom);
+    QFETCH(int, positionRow);
+
+    const BandLayout layout(pos, titleHeight, height);
+    QCOMPARE(layout.hasScale(), pos != TITLE_NONE);
+    QCOMPARE(layout.progressBandRect(960), progress);
+    QCOMPARE(layout.titleBandRect(960), title);
+    QCOMPARE(layout.progressTop(), top);
+    QCOMPARE(layout.progressBottom(), bottom);
+    QCOMPARE(layout.thumbRect(480, 6), thumb);
+    QCOMPARE(layout.labelTop(), labelTop);
+    QCOMPARE(layout.hourLineRows().nTop, hourTop);
+    QCOMPARE(layout.hourLineRows().nBottom, hourBottom);
+    QCOMPARE(layout.positionRow(), positionRow);
+    // The mouse-sensitive rows are the progress rows, both ends included.
+    QVERIFY(layout.inSensitiveRows(top) == (top <= bottom));
+    QVERIFY(layout.inSensitiveRows(bottom) == (top <= bottom));
+    QVERIFY(!layout.inSensitiveRows(qint64(top) - 1));
+    QVERIFY(!layout.inSensitiveRows(qint64(bottom) + 1));
+    QVERIFY(layout == BandLayout(pos, titleHeight, height));
+    QVERIFY(layout != BandLayout(pos, titleHeight, height + 1));
 }
 
 void tst_TimelineMath::shouldCutSectionsIntoSpans_data()
