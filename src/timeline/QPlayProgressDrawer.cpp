@@ -592,7 +592,7 @@ void QPlayProgressDrawerPrivate::DrawSolidColorBlocks(const std::map<int, QRgb>&
     const int nLastRow = qMin(nBottom, m_szPicture.height() - 1);
     if (nWidth <= 0 || nFirstRow > nLastRow)
         return;
-    const QVector<QRgb> vecColumn = SectionColumns::columnColors(m_vecColorBlock, mapColor, map);
+    const QVector<QRgb> vecColumn = SectionColumns::columnColors(ShownSections(mapColor), mapColor, map);
     // The device pixels a stretch covers: those from the rounded device
     // position of its left edge to that of its right one.
     const qreal dRatio = m_imgStaticLayer.devicePixelRatio();
@@ -624,6 +624,24 @@ void QPlayProgressDrawerPrivate::DrawSolidColorBlocks(const std::map<int, QRgb>&
         for (const auto& run : vecRuns)
             std::memcpy(pLine + run.first, pDevice + run.first, size_t(run.second) * sizeof(QRgb));
     }
+}
+
+const QVector<ColorBlock>& QPlayProgressDrawerPrivate::ShownSections(const std::map<int, QRgb>& mapColor)
+{
+    std::vector<int> vecTypes;
+    vecTypes.reserve(mapColor.size());
+    for (const auto& entry : mapColor)
+        vecTypes.push_back(entry.first);
+    const int nOffset = reduceToDay(m_nTimeOffset);
+    if (!m_bShownBlocksValid || m_nShownRevision != m_nSectionRevision || m_nShownOffset != nOffset
+        || m_vecShownTypes != vecTypes) {
+        m_vecShownBlocks = SectionColumns::shownSections(m_vecColorBlock, mapColor, nOffset);
+        m_bShownBlocksValid = true;
+        m_nShownRevision = m_nSectionRevision;
+        m_nShownOffset = nOffset;
+        m_vecShownTypes = std::move(vecTypes);
+    }
+    return m_vecShownBlocks;
 }
 
 void QPlayProgressDrawerPrivate::DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, bool bScale, int nTop,

@@ -112,6 +112,10 @@ public:
     StaticLayerKey GetStaticLayerKey(bool bSections) const;
     void RenderStaticLayer(const TimeMap& map, const BandLayout& layout, bool bSections);
     void DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop, int nBottom);
+    // The sections that can show in a column (SectionColumns::shownSections),
+    // found again only when the sections, the coloured types or the offset
+    // changed: a zoom step then walks those alone.
+    const QVector<ColorBlock>& ShownSections(const std::map<int, QRgb>& mapColor);
     void DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, bool bScale, int nTop, int nBottom);
     // Puts the static layer back over rcPicture in the picture.
     void RestoreStaticLayer(const QRect& rcPicture);
@@ -185,6 +189,12 @@ public:
     QRect m_rcThumb;
     // Bumped by every section added, so the static layer knows its sections.
     quint64 m_nSectionRevision = 0;
+    // The sections that can show, and what they were found from.
+    QVector<ColorBlock> m_vecShownBlocks;
+    bool m_bShownBlocksValid = false;
+    quint64 m_nShownRevision = 0;
+    int m_nShownOffset = 0;
+    std::vector<int> m_vecShownTypes;
     // The clock of the day sections were last cut to.
     DayClock m_dayClock;
     // The markers of the last pass bottom up, and what they were made from.

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <random>
 
 using namespace KWC;
 
@@ -36,6 +37,8 @@ private slots:
     void shouldReachTheNarrowestLevelInNinetyFiveSteps();
     void shouldTakeEachColumnFromTheLastSectionCoveringIt_data();
     void shouldTakeEachColumnFromTheLastSectionCoveringIt();
+    void shouldKeepOnlySectionsThatShow();
+    void shouldDrawTheSameColumnsFromTheShownSections();
     void shouldBoundThePicture_data();
     void shouldBoundThePicture();
     void shouldCutSectionsToTheLocalDay_data();
@@ -389,6 +392,81 @@ void tst_TimelineMath::shouldCutSectionsIntoSpans()
     for (int n = 0; n < result.nCount; ++n)
         actual << result.nLeft[n] << result.nRight[n];
     QCOMPARE(actual, spans);
+}
+
+void tst_TimelineMath::shouldKeepOnlySectionsThatShow()
+{
+    const std::map<int, QRgb> colors{{1, qRgb(1, 0, 0)}, {2, qRgb(2, 0, 0)}};
+    // The first copy is covered second by second by the second; the type
+    // without a colour hides nothing; two one-second sections leave the pair
+    // between them to the longer one under them; one over the scale's
+    // midnight stays, and hides nothing.
+    const QVector<ColorBlock> blocks{{1, 10, 20}, {1, 10, 20}, {2, 15, 30},  {3, 0, 86399},
+                                     {1, 100, 101}, {2, 100, 100}, {2, 101, 101}, {1, 20, 5}};
+    const QVector<ColorBlock> shown = SectionColumns::shownSections(blocks, colors, 0);
+    QCOMPARE(shown.size(), 6);
+    QCOMPARE(shown.at(0).nStart, 10u);
+    QCOMPARE(shown.at(1).nStart, 15u);
+    QCOMPARE(shown.at(2).nEnd, 101u);
+    QCOMPARE(shown.at(3).nEnd, 100u);
+    QCOMPARE(shown.at(4).nStart, 101u);
+    QCOMPARE(shown.at(5).nStart, 20u);
+    // With the scale starting at 15 both copies run over its midnight and
+    // stay, while the last, now from scale 5 to 86390, hides the short ones.
+    const QVector<ColorBlock> shifted = SectionColumns::shownSections(blocks, colors, 15);
+    QCOMPARE(shifted.size(), 4);
+    QCOMPARE(shifted.at(2).nStart, 15u);
+    QCOMPARE(shifted.at(3).nStart, 20u);
+
+    // A million sections over the day come down to at most two a second.
+    QVector<ColorBlock> day;
+    for (int i = 0; i < 1000000; ++i) {
+        const unsigned int nStart = unsigned(qint64(i) * 86400 / 1000000);
+        day.append({i % 2 + 1, nStart, qMin(nStart + 1, 86399u)});
+    }
+    QVERIFY(SectionColumns::shownSections(day, colors, 0).size() <= 2 * 86400);
+
+    // A time outside the day keeps every section.
+    const QVector<ColorBlock> odd{{1, 10, 20}, {1, 10, 90000}};
+    QCOMPARE(SectionColumns::shownSections(odd, colors, 0).size(), 2);
+}
+
+// The columns drawn from the shown sections only are those drawn from all,
+// for short, long, overlapping and midnight-crossing sections, any window,
+// offset and width (zoomed in beyond a column a second, too).
+void tst_TimelineMath::shouldDrawTheSameColumnsFromTheShownSections()
+{
+    std::mt19937 random(20261225);
+    auto uniform = [&random](int nLow, int nHigh) { return std::uniform_int_distribution<int>(nLow, nHigh)(random); };
+    const std::map<int, QRgb> colors{{1, qRgb(1, 0, 0)}, {2, qRgb(2, 0, 0)}, {3, qRgb(3, 0, 0)}};
+    for (int nRound = 0; nRound < 3000; ++nRound) {
+        QVector<ColorBlock> blocks;
+        const int nCentre = uniform(0, 86399);
+        const int nCount = uniform(1, 40);
+        for (int i = 0; i < nCount; ++i) {
+            const int nLength = uniform(0, 3) == 0 ? uniform(0, 86399) : uniform(0, 5);
+            const int nStart = (nCentre + uniform(-40, 40) + 86400) % 86400;
+            // Mostly within the day; some run over midnight as stored.
+            const int nEnd = uniform(0, 5) == 0 ? (nStart + nLength) % 86400 : qMin(nStart + nLength, 86399);
+            blocks.append({uniform(1, 4), unsigned(nStart), unsigned(nEnd)});
+        }
+        const int nLength = uniform(0, 2) == 0 ? uniform(1, 400) : uniform(1, 86400);
+        const int nStart = uniform(0, 86400 - nLength);
+        const int nOffset = uniform(0, 3) == 0 ? 0 : (uniform(0, 1) ? nCentre + uniform(-60, 60) : uniform(-90000, 90000));
+        const int nWidth = uniform(1, 2000);
+        const TimeMap map(nOffset, nStart, nStart + nLength, nStart + nLength / 2, nWidth);
+        const QVector<QRgb> all = SectionColumns::columnColors(blocks, colors, map);
+        const QVector<QRgb> shown =
+            SectionColumns::columnColors(
+            SectionColumns::shownSections(blocks, colors, TimelineMath::reduceToDay(nOffset)), colors, map);
+        if (all != shown) {
+            QString strBlocks;
+            for (const ColorBlock& block : blocks)
+                strBlocks += QStringLiteral(" {%1, %2, %3}").arg(block.nVideoType).arg(block.nStart).arg(block.nEnd);
+            QFAIL(qPrintable(QStringLiteral("offset %1, window %2 + %3, width %4:%5")
+                                 .arg(nOffset).arg(nStart).arg(nLength).arg(nWidth).arg(strBlocks)));
+        }
+    }
 }
 
 void tst_TimelineMath::shouldBoundThePicture_data()
