@@ -17,6 +17,7 @@
 
 #include <timeline/QPlayProgressBar.h>
 
+#include "TagMarkerButton_p.h"
 #include "TimeMap_p.h"
 #include "TimelineMath_p.h"
 
@@ -262,7 +263,7 @@ bool QPlayProgressDrawerPrivate::StandsAsMade(const std::vector<QPushButton*>& v
 
 QPushButton* QPlayProgressDrawerPrivate::MakeMarker(unsigned int nTime)
 {
-    QPushButton* btn = MakeOwnButton();
+    QPushButton* btn = AdoptOwnButton(new TagMarkerButton(q));
     btn->setFocusPolicy(Qt::NoFocus);
     btn->setAccessibleName(QPlayProgressDrawer::tr("Tag at %1").arg(TimelineMath::clockText(nTime)));
     return btn;
