@@ -434,9 +434,23 @@ void QPlayProgressDrawerPrivate::DrawScale(QPainter& painter, const TimeMap& map
 
 void QPlayProgressDrawerPrivate::GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH)
 {
-    const QFontMetrics fntMetrics = painter.fontMetrics();
-    nFontW = fntMetrics.horizontalAdvance(strScale) + 1;
-    nFontH = fntMetrics.height() + 1;
+    // Measuring text is dear and a pass measures the same 24 labels again:
+    // they are measured once per font and resolution.
+    const QPaintDevice* pDevice = painter.device();
+    const int nDpiX = pDevice ? pDevice->logicalDpiX() : 0;
+    const int nDpiY = pDevice ? pDevice->logicalDpiY() : 0;
+    if (!(m_fntLabels == painter.font()) || m_nLabelsDpiX != nDpiX || m_nLabelsDpiY != nDpiY) {
+        m_fntLabels = painter.font();
+        m_nLabelsDpiX = nDpiX;
+        m_nLabelsDpiY = nDpiY;
+        m_mapLabelWidth.clear();
+        m_nLabelHeight = painter.fontMetrics().height() + 1;
+    }
+    auto mapItor = m_mapLabelWidth.find(strScale);
+    if (mapItor == m_mapLabelWidth.end())
+        mapItor = m_mapLabelWidth.emplace(strScale, painter.fontMetrics().horizontalAdvance(strScale) + 1).first;
+    nFontW = mapItor->second;
+    nFontH = m_nLabelHeight;
 }
 
 // The sections are the last thing the static layer shows. The per-column

@@ -189,6 +189,12 @@ public:
     QRect m_rcThumb;
     // Bumped by every section added, so the static layer knows its sections.
     quint64 m_nSectionRevision = 0;
+    // The scale labels' sizes, and the font and resolution they are for.
+    std::map<QString, int> m_mapLabelWidth;
+    int m_nLabelHeight = 0;
+    QFont m_fntLabels;
+    int m_nLabelsDpiX = 0;
+    int m_nLabelsDpiY = 0;
     // The sections that can show, and what they were found from.
     QVector<ColorBlock> m_vecShownBlocks;
     bool m_bShownBlocksValid = false;
