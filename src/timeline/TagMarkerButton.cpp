@@ -79,6 +79,15 @@ void TagMarkerButton::paintEvent(QPaintEvent* event)
     const FaceKey key{option.state, int(option.features), size(), dRatio, option.text, option.icon.cacheKey(),
                       option.iconSize};
     if (m_imgFace.isNull() || !(key == m_faceKey)) {
+        // A face pays off from its second paint: a marker made anew for each
+        // pass costs what a plain button does.
+        if (!(key == m_faceKey) || !m_bKeyPainted) {
+            m_faceKey = key;
+            m_bKeyPainted = true;
+            m_imgFace = QImage();
+            QPushButton::paintEvent(event);
+            return;
+        }
         m_imgFace = QImage((QSizeF(size()) * dRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
         if (m_imgFace.isNull()) {
             QPushButton::paintEvent(event);
@@ -93,7 +102,6 @@ void TagMarkerButton::paintEvent(QPaintEvent* event)
         painter.setLayoutDirection(layoutDirection());
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
         painter.end();
-        m_faceKey = key;
         m_bFaceReusable = isOpaque(m_imgFace) || (!testAttribute(Qt::WA_StyleSheet) && drawsFromPictures(style()));
     }
     if (!m_bFaceReusable) {

@@ -40,7 +40,9 @@ private:
 
     QImage m_imgFace;
     FaceKey m_faceKey;
-    // False when the face must be painted afresh each time (see paintEvent).
+    // Whether the button was painted with m_faceKey already, and false when
+    // the face must be painted afresh each time (see paintEvent).
+    bool m_bKeyPainted = false;
     bool m_bFaceReusable = false;
 };
 
