@@ -11,7 +11,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KWC_BENCH_BUILD:-$top/build-bench}
 runs=${1:-5}
-programs=(bench_timeline bench_pixmapbutton bench_checkboxheader bench_calendar bench_combobox bench_slider
+programs=(bench_timeline bench_playbacktimeline bench_pixmapbutton bench_checkboxheader bench_calendar bench_combobox bench_slider
           bench_notifyflood bench_textcut)
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -55,6 +55,12 @@ timeline wheel step, 3840 x 60, 1440 sections, 200 tags|bench_timeline|wheelStep
 timeline wheel step, 3840 x 60, 86400 sections, 1000 tags|bench_timeline|wheelStep:3840, 86400 sections, 1000 tags|floor:3840|-|150 xfloor
 timeline BeginToDraw from scratch, 3840 x 60, 1440 sections, 200 tags|bench_timeline|beginToDraw:3840, 1440 sections, 200 tags|floor:3840|-|80 xfloor
 timeline CloseVideo + BeginToDraw, 3840 x 60, 1440 sections, 200 tags|bench_timeline|beginToDraw:3840, 1440 sections, 200 tags, after CloseVideo|floor:3840|-|-
+timeline 1000000 sections added|bench_timeline|millionSections:|floor:1920|-|1000 ms
+timeline wheel step after 1000000 sections, 1920 x 60|bench_timeline|wheelStepAfterMillionSections:|floor:1920|-|150 xfloor
+timeline repaint, caption of 1000000 characters|bench_timeline|longChannelTextRepaint:|floor:1920|-|5 ms
+playback timeline wheel step, linear, 1920 x 60|bench_playbacktimeline|wheelStep:linear|floor|-|40 xfloor
+playback timeline wheel step, proportional, 1920 x 60|bench_playbacktimeline|wheelStep:proportional|floor|-|40 xfloor
+playback timeline resize by one pixel|bench_playbacktimeline|resizeByOnePixel:|floor|wheelStep:linear|1 xpeer
 pixmap button stretch 40x20 to 400x40|bench_pixmapbutton|stretch:|floor|-|1 ms
 pixmap button paint 400x40|bench_pixmapbutton|paint:|floor|peerPaint:|1 xpeer
 check-box header repaint, 20 sections, 10 boxes|bench_checkboxheader|repaint:|floor|peerRepaint:|1.5 xpeer

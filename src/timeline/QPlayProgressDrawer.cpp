@@ -67,7 +67,7 @@ bool QPlayProgressDrawerPrivate::StaticLayerKey::operator==(const StaticLayerKey
 {
     return szPicture == other.szPicture && dPixelRatio == other.dPixelRatio && nTimeOffset == other.nTimeOffset
            && nTimeStart == other.nTimeStart && nTimeStop == other.nTimeStop && nTimeBenchmark == other.nTimeBenchmark
-           && nTitlePos == other.nTitlePos && nTitleHeight == other.nTitleHeight && clrProgress == other.clrProgress
+           && layout == other.layout && clrProgress == other.clrProgress
            && clrScale == other.clrScale && fntScale == other.fntScale && bSections == other.bSections
            && nSectionRevision == other.nSectionRevision && vecImages == other.vecImages;
 }
@@ -146,8 +146,7 @@ int QPlayProgressDrawer::GetPlayProgressTimeOffset()
 
 void QPlayProgressDrawer::SetCurPlayTime(unsigned int t)
 {
-    d->m_nCurPlayTime = t;
-    d->NotifyPlayTimeChange();
+    d->SetPlayTime(t, QPlayProgressDrawerPrivate::PlayTimeWriter::Host);
 }
 
 unsigned int QPlayProgressDrawer::GetCurPlayTime()
@@ -184,7 +183,8 @@ int QPlayProgressDrawer::AddTimeSectionColor(int nVideoType, unsigned int begin,
 
 void QPlayProgressDrawer::GetTagPos(int time, QPoint& pt)
 {
-    d->GetTagPosOnMap(d->GetTimeMap(), time, pt);
+    if (d->m_pOwner)
+        d->GetTagPosOnMap(d->GetTimeMap(), d->GetBandLayout(), time, pt);
 }
 
 void QPlayProgressDrawer::BeginToDraw()
@@ -293,10 +293,9 @@ void QPlayProgressDrawerPrivate::DrawBtn()
     MakePicture(nPixMapWidth, nPixMapHeight);
 
     // Both buttons stand over the progress area, in widget coordinates.
-    const qint64 nTitleHeight = m_pOwner->GetTitleHeight();
-    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
-    const int nTop = toCoord(bTopBand ? nTitleHeight : 0);
-    const int nBottom = toCoord(bTopBand ? nPixMapHeight : nPixMapHeight - nTitleHeight);
+    const BandLayout layout = GetBandLayout();
+    const int nTop = layout.progressTop();
+    const int nBottom = layout.progressBottom();
 
     if (m_pOwner->GetChannelInfoState() != 0) {
         const qint64 nLeft = m_pOwner->GetChannelInfoLeft();
@@ -385,7 +384,7 @@ void QPlayProgressDrawerPrivate::DrawChannelInfoBtn(QRect& rc, QString strText)
     m_pChannelInfoBtn->show();
 }
 
-void QPlayProgressDrawerPrivate::DrawWallPaper(QPainter& painter)
+void QPlayProgressDrawerPrivate::DrawWallPaper(QPainter& painter, const BandLayout& layout)
 {
     QFont fntScale = q->font();
     fntScale.setPointSize(9);
@@ -393,32 +392,17 @@ void QPlayProgressDrawerPrivate::DrawWallPaper(QPainter& painter)
     painter.setFont(fntScale);
 
     const int nWidth = m_szPicture.width();
-    const int nHeight = m_szPicture.height();
-    const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
-    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
-
-    const QColor clrProgress = m_pOwner->GetProgressBarBackColor();
-    if (bTopBand)
-        drawBand(painter, QRect(0, nTitleHeight, nWidth, nHeight), clrProgress);
-    else
-        drawBand(painter, QRect(0, 0, nWidth, nHeight - nTitleHeight), clrProgress);
-
-    const QColor clrScale = m_pOwner->GetScaleBarBackColor();
-    if (bTopBand)
-        drawBand(painter, QRect(0, 0, nWidth, nTitleHeight), clrScale);
-    else
-        drawBand(painter, QRect(0, nHeight - nTitleHeight, nWidth, nTitleHeight), clrScale);
+    drawBand(painter, layout.progressBandRect(nWidth), m_pOwner->GetProgressBarBackColor());
+    drawBand(painter, layout.titleBandRect(nWidth), m_pOwner->GetScaleBarBackColor());
 }
 
-void QPlayProgressDrawerPrivate::DrawScale(QPainter& painter, const TimeMap& map)
+void QPlayProgressDrawerPrivate::DrawScale(QPainter& painter, const TimeMap& map, const BandLayout& layout)
 {
-    if (m_pOwner->GetTitlePos() == TITLE_NONE || !map.isValid())
+    if (!layout.hasScale() || !map.isValid())
         return;
     const int nWidth = map.width();
-    const int nHeight = m_szPicture.height();
-    const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
-    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
-    const Rows hourRows = hourLineRows(bTopBand, nTitleHeight, nHeight);
+    const Rows hourRows = layout.hourLineRows();
+    const int nLabelTop = layout.labelTop();
 
     painter.setPen(kScaleColor);
     // Lines are drawn together, up to each label, so that every label still
@@ -438,11 +422,10 @@ void QPlayProgressDrawerPrivate::DrawScale(QPainter& painter, const TimeMap& map
             int nFontH = 0;
             GetScaleFontHW(painter, strScale, nFontW, nFontH);
             const int nLeft = labelLeft(x, nFontW, nWidth);
-            const int nTop = bTopBand ? 0 : nHeight - nTitleHeight;
-            const QRect fontRect(QPoint(nLeft, nTop), QPoint(nLeft + nFontW, nTop + nFontH));
+            const QRect fontRect(QPoint(nLeft, nLabelTop), QPoint(nLeft + nFontW, nLabelTop + nFontH));
             painter.drawText(QRectF(fontRect), strScale, QTextOption());
         }
-        const Rows tick = tickRows(i, bTopBand, nTitleHeight, nHeight);
+        const Rows tick = layout.tickRows(i);
         vecLines.emplace_back(x, tick.nTop, x, tick.nBottom);
     }
     if (!vecLines.empty())
@@ -451,20 +434,31 @@ void QPlayProgressDrawerPrivate::DrawScale(QPainter& painter, const TimeMap& map
 
 void QPlayProgressDrawerPrivate::GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH)
 {
-    const QFontMetrics fntMetrics = painter.fontMetrics();
-    nFontW = fntMetrics.horizontalAdvance(strScale) + 1;
-    nFontH = fntMetrics.height() + 1;
+    // Measuring text is dear and a pass measures the same 24 labels again:
+    // they are measured once per font and resolution.
+    const QPaintDevice* pDevice = painter.device();
+    const int nDpiX = pDevice ? pDevice->logicalDpiX() : 0;
+    const int nDpiY = pDevice ? pDevice->logicalDpiY() : 0;
+    if (!(m_fntLabels == painter.font()) || m_nLabelsDpiX != nDpiX || m_nLabelsDpiY != nDpiY) {
+        m_fntLabels = painter.font();
+        m_nLabelsDpiX = nDpiX;
+        m_nLabelsDpiY = nDpiY;
+        m_mapLabelWidth.clear();
+        m_nLabelHeight = painter.fontMetrics().height() + 1;
+    }
+    auto mapItor = m_mapLabelWidth.find(strScale);
+    if (mapItor == m_mapLabelWidth.end())
+        mapItor = m_mapLabelWidth.emplace(strScale, painter.fontMetrics().horizontalAdvance(strScale) + 1).first;
+    nFontW = mapItor->second;
+    nFontH = m_nLabelHeight;
 }
 
 // The sections are the last thing the static layer shows. The per-column
 // pass writes the layer's pixels itself, so the painter lets go first.
-void QPlayProgressDrawerPrivate::DrawColorBlocks(QPainter& painter, const TimeMap& map)
+void QPlayProgressDrawerPrivate::DrawColorBlocks(QPainter& painter, const TimeMap& map, const BandLayout& layout)
 {
-    const int nHeight = m_szPicture.height();
-    const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
-    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
-    const int nTop = bTopBand ? nTitleHeight : 0;
-    const int nBottom = bTopBand ? nHeight : nHeight - nTitleHeight;
+    const int nTop = layout.progressTop();
+    const int nBottom = layout.progressBottom();
 
     // A painter call per section is too slow for a day of second-long
     // sections; one-pixel images come down to one colour per column. A band
@@ -475,7 +469,7 @@ void QPlayProgressDrawerPrivate::DrawColorBlocks(QPainter& painter, const TimeMa
         DrawSolidColorBlocks(mapColor, map, nTop, nBottom);
         return;
     }
-    DrawStretchedColorBlocks(painter, map, nTop, nBottom);
+    DrawStretchedColorBlocks(painter, map, layout.hasScale(), nTop, nBottom);
 }
 
 void QPlayProgressDrawerPrivate::ZoomAbout(int steps, int x)
@@ -498,7 +492,15 @@ TimeMap QPlayProgressDrawerPrivate::GetTimeMap() const
                    m_imgPicture.isNull() ? 0 : m_szPicture.width());
 }
 
-void QPlayProgressDrawerPrivate::GetTagPosOnMap(const TimeMap& map, int time, QPoint& pt)
+BandLayout QPlayProgressDrawerPrivate::GetBandLayout() const
+{
+    int nPixMapWidth = 0;
+    int nPixMapHeight = 0;
+    m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
+    return BandLayout(m_pOwner->GetTitlePos(), m_pOwner->GetTitleHeight(), nPixMapHeight);
+}
+
+void QPlayProgressDrawerPrivate::GetTagPosOnMap(const TimeMap& map, const BandLayout& layout, int time, QPoint& pt)
 {
     if (time < 0 || !m_pOwner)
         return;
@@ -506,30 +508,31 @@ void QPlayProgressDrawerPrivate::GetTagPosOnMap(const TimeMap& map, int time, QP
     if (!map.columnOfTime(time, nColumn))
         return;
     pt.setX(clampToInt(qint64(m_pOwner->GetProgressBarLeft()) + nColumn));
-    pt.setY(m_pOwner->GetTitlePos() == TITLE_TOP ? m_pOwner->GetTitleHeight() : 0);
+    pt.setY(layout.positionRow());
 }
 
 void QPlayProgressDrawerPrivate::DrawThumbOnPicture()
 {
-    if (m_imgPicture.isNull())
+    // Without a play time a thumb would stand at midnight, a time it is not.
+    if (m_imgPicture.isNull() || m_nCurPlayTime == kNoTime)
         return;
+    const BandLayout layout = GetBandLayout();
     QPoint pt(0, 0);
-    GetTagPosOnMap(GetTimeMap(), int(m_nCurPlayTime), pt);
-    const int nTitleHeight = m_pOwner->GetTitleHeight();
-    const int nLeft = toCoord(qint64(pt.x()) - m_pOwner->GetProgressBarLeft());
-    const int nTop = m_pOwner->GetTitlePos() == TITLE_TOP ? toCoord(nTitleHeight) : 0;
-    const int nWidth = toCoord(m_pOwner->GetThumbWidth());
-    const int nHeight = toCoord(qint64(m_szPicture.height()) - nTitleHeight);
+    GetTagPosOnMap(GetTimeMap(), layout, int(m_nCurPlayTime), pt);
+    const QRect rcThumb = layout.thumbRect(toCoord(qint64(pt.x()) - m_pOwner->GetProgressBarLeft()),
+                                           toCoord(m_pOwner->GetThumbWidth()));
     QPainter painter(&m_imgPicture);
     // Outlined in the thumb colour but filled with the scale-bar colour, so
     // the thumb reads as a cut in the band.
     painter.setPen(m_pOwner->GetThumbColor());
     painter.setBrush(QBrush(m_pOwner->GetScaleBarBackColor(), Qt::SolidPattern));
-    painter.drawRect(nLeft, nTop, nWidth, nHeight);
+    painter.drawRect(rcThumb);
     painter.end();
     // The outline's pen reaches one pixel past the rectangle's corners; a
     // pixel more on each side keeps fractional pixel ratios covered.
-    m_rcThumb = QRect(QPoint(nLeft, nTop), QPoint(nLeft + nWidth, nTop + nHeight)).normalized().adjusted(-1, -1, 1, 1)
+    m_rcThumb = QRect(rcThumb.topLeft(), QPoint(rcThumb.left() + rcThumb.width(), rcThumb.top() + rcThumb.height()))
+                    .normalized()
+                    .adjusted(-1, -1, 1, 1)
                 & QRect(QPoint(0, 0), m_szPicture);
     UpdatePictureRect(m_rcThumb);
 }
@@ -547,7 +550,7 @@ void QPlayProgressDrawerPrivate::DrawStaticLayer(bool bSections)
     }
     StaticLayerKey key = GetStaticLayerKey(bSections);
     if (!m_bStaticLayerValid || !(m_staticKey == key)) {
-        RenderStaticLayer(GetTimeMap(), bSections);
+        RenderStaticLayer(GetTimeMap(), key.layout, bSections);
         m_staticKey = std::move(key);
         m_bStaticLayerValid = !m_imgStaticLayer.isNull();
     }
@@ -563,8 +566,7 @@ QPlayProgressDrawerPrivate::StaticLayerKey QPlayProgressDrawerPrivate::GetStatic
     key.nTimeStart = m_nTimeStart;
     key.nTimeStop = m_nTimeStop;
     key.nTimeBenchmark = m_nTimeBenchmark;
-    key.nTitlePos = m_pOwner->GetTitlePos();
-    key.nTitleHeight = m_pOwner->GetTitleHeight();
+    key.layout = GetBandLayout();
     key.clrProgress = m_pOwner->GetProgressBarBackColor();
     key.clrScale = m_pOwner->GetScaleBarBackColor();
     key.bSections = bSections;
@@ -579,7 +581,7 @@ QPlayProgressDrawerPrivate::StaticLayerKey QPlayProgressDrawerPrivate::GetStatic
     return key;
 }
 
-void QPlayProgressDrawerPrivate::RenderStaticLayer(const TimeMap& map, bool bSections)
+void QPlayProgressDrawerPrivate::RenderStaticLayer(const TimeMap& map, const BandLayout& layout, bool bSections)
 {
     if (m_imgStaticLayer.size() != m_imgPicture.size()) {
         m_imgStaticLayer = QImage();
@@ -590,10 +592,10 @@ void QPlayProgressDrawerPrivate::RenderStaticLayer(const TimeMap& map, bool bSec
         return;
     m_imgStaticLayer.fill(Qt::transparent);
     QPainter painter(&m_imgStaticLayer);
-    DrawWallPaper(painter);
-    DrawScale(painter, map);
+    DrawWallPaper(painter, layout);
+    DrawScale(painter, map, layout);
     if (bSections)
-        DrawColorBlocks(painter, map);
+        DrawColorBlocks(painter, map, layout);
 }
 
 void QPlayProgressDrawerPrivate::DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop,
@@ -604,7 +606,7 @@ void QPlayProgressDrawerPrivate::DrawSolidColorBlocks(const std::map<int, QRgb>&
     const int nLastRow = qMin(nBottom, m_szPicture.height() - 1);
     if (nWidth <= 0 || nFirstRow > nLastRow)
         return;
-    const QVector<QRgb> vecColumn = SectionColumns::columnColors(m_vecColorBlock, mapColor, map);
+    const QVector<QRgb> vecColumn = SectionColumns::columnColors(ShownSections(mapColor), mapColor, map);
     // The device pixels a stretch covers: those from the rounded device
     // position of its left edge to that of its right one.
     const qreal dRatio = m_imgStaticLayer.devicePixelRatio();
@@ -638,12 +640,30 @@ void QPlayProgressDrawerPrivate::DrawSolidColorBlocks(const std::map<int, QRgb>&
     }
 }
 
-void QPlayProgressDrawerPrivate::DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, int nTop, int nBottom)
+const QVector<ColorBlock>& QPlayProgressDrawerPrivate::ShownSections(const std::map<int, QRgb>& mapColor)
+{
+    std::vector<int> vecTypes;
+    vecTypes.reserve(mapColor.size());
+    for (const auto& entry : mapColor)
+        vecTypes.push_back(entry.first);
+    const int nOffset = reduceToDay(m_nTimeOffset);
+    if (!m_bShownBlocksValid || m_nShownRevision != m_nSectionRevision || m_nShownOffset != nOffset
+        || m_vecShownTypes != vecTypes) {
+        m_vecShownBlocks = SectionColumns::shownSections(m_vecColorBlock, mapColor, nOffset);
+        m_bShownBlocksValid = true;
+        m_nShownRevision = m_nSectionRevision;
+        m_nShownOffset = nOffset;
+        m_vecShownTypes = std::move(vecTypes);
+    }
+    return m_vecShownBlocks;
+}
+
+void QPlayProgressDrawerPrivate::DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, bool bScale, int nTop,
+                                                          int nBottom)
 {
     // A one-bit image is stretched in the pen's colour: the one the scale
     // leaves, or the title band's where there is no scale.
-    painter.setPen(m_pOwner->GetTitlePos() == TITLE_NONE || !map.isValid() ? m_pOwner->GetScaleBarBackColor()
-                                                                            : kScaleColor);
+    painter.setPen(!bScale || !map.isValid() ? m_pOwner->GetScaleBarBackColor() : kScaleColor);
     const std::map<int, QPixmap>& mapAlarmColor = m_pOwner->GetAlarmColorMap();
     for (const ColorBlock& block : qAsConst(m_vecColorBlock)) {
         const SectionSpans spans = map.sectionSpans(block.nStart, block.nEnd);

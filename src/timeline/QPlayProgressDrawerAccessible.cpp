@@ -96,7 +96,7 @@ void QPlayProgressDrawerAccessible::setCurrentValue(const QVariant& value)
     unsigned int nTime = 0;
     if (!TimelineMath::secondOfDayFromValue(value, nTime))
         return;
-    pDrawer->d->SeekByKey(nTime, SeekReason::Accessibility);
+    pDrawer->d->SetPlayTime(nTime, QPlayProgressDrawerPrivate::PlayTimeWriter::Seek, SeekReason::Accessibility);
 }
 
 QVariant QPlayProgressDrawerAccessible::maximumValue() const

@@ -10,6 +10,7 @@
 #include <timeline/TimelineMath_p.h>
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QWheelEvent>
 
@@ -18,15 +19,12 @@ namespace KWC {
 namespace {
 
 // Bounds are inclusive on every side. Computed in 64 bits so that odd host
-// settings (huge widths or heights) cannot overflow.
-bool inSensitiveArea(const QPoint& pt, bool topBand, int left, int width,
-                     int pixMapHeight, int titleHeight)
+// settings (huge widths) cannot overflow.
+bool inSensitiveArea(const QPoint& pt, const BandLayout& layout, int left, int width)
 {
     if (pt.x() < left || qint64(pt.x()) > qint64(left) + width)
         return false;
-    const qint64 top = topBand ? titleHeight : 0;
-    const qint64 bottom = topBand ? qint64(pixMapHeight) : qint64(pixMapHeight) - titleHeight;
-    return pt.y() >= top && pt.y() <= bottom;
+    return layout.inSensitiveRows(pt.y());
 }
 
 // One standard notch (120 eighths of a degree, 15 degrees) is one level;
@@ -86,9 +84,7 @@ void QPlayProgressDrawer::mouseMoveEvent(QMouseEvent* event)
     // A window that maps no time (no picture drawn yet) moves nothing.
     if (nTime == TimelineMath::kNoTime)
         return;
-    d->m_nCurPlayTime = nTime;
-    DrawThumb();
-    d->NotifyPlayTimeChange();
+    d->SetPlayTime(nTime, QPlayProgressDrawerPrivate::PlayTimeWriter::DragMove);
 }
 
 void QPlayProgressDrawer::mouseReleaseEvent(QMouseEvent* event)
@@ -96,10 +92,8 @@ void QPlayProgressDrawer::mouseReleaseEvent(QMouseEvent* event)
     Q_UNUSED(event);
     if (!d->m_bDrag)
         return;
-    d->m_bPlayVideo = true;
     d->m_bDrag = false;
-    d->NotifySeek(SeekReason::Drag);
-    emit dragSignal(this);
+    d->FinishSeek(SeekReason::Drag);
 }
 
 void QPlayProgressDrawer::mouseDoubleClickEvent(QMouseEvent* event)
@@ -108,12 +102,35 @@ void QPlayProgressDrawer::mouseDoubleClickEvent(QMouseEvent* event)
     // Seeking to "no time" would report a play position that does not exist.
     if (nTime == TimelineMath::kNoTime)
         return;
-    d->m_nCurPlayTime = nTime;
-    DrawThumb();
-    d->m_bPlayVideo = true;
-    d->NotifyPlayTimeChange();
-    d->NotifySeek(SeekReason::DoubleClick);
-    emit doubleclickedSignal(this);
+    d->SetPlayTime(nTime, QPlayProgressDrawerPrivate::PlayTimeWriter::Seek, SeekReason::DoubleClick);
+}
+
+void QPlayProgressDrawerPrivate::SetPlayTime(unsigned int nTime, PlayTimeWriter eWriter, SeekReason eReason)
+{
+    if (eWriter != PlayTimeWriter::Host)
+        nTime = qMin(nTime, unsigned(TimelineMath::kDaySeconds - 1));
+    m_nCurPlayTime = nTime;
+    if (eWriter != PlayTimeWriter::Host)
+        q->DrawThumb();
+    NotifyPlayTimeChange();
+    if (eWriter == PlayTimeWriter::Seek)
+        FinishSeek(eReason);
+}
+
+void QPlayProgressDrawerPrivate::FinishSeek(SeekReason eReason)
+{
+    m_bPlayVideo = true;
+    // The observer's host may be deleted, and us with it, by whoever hears
+    // of the seek.
+    const QPointer<QPlayProgressDrawer> pAlive(q);
+    if (m_fnSeekObserver)
+        m_fnSeekObserver(m_nCurPlayTime, eReason);
+    if (!pAlive)
+        return;
+    if (eReason == SeekReason::Drag)
+        emit q->dragSignal(q);
+    else
+        emit q->doubleclickedSignal(q);
 }
 
 void QPlayProgressDrawerPrivate::ZoomStep(int steps, int x)
@@ -134,12 +151,7 @@ bool QPlayProgressDrawerPrivate::HitTest(QPoint& pt)
 {
     if (!m_pOwner)
         return false;
-    int nPixMapWidth = 0;
-    int nPixMapHeight = 0;
-    m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
-    return inSensitiveArea(pt, m_pOwner->GetTitlePos() == TITLE_TOP,
-                           m_pOwner->GetProgressBarLeft(), m_pOwner->GetProgressBarWidth(),
-                           nPixMapHeight, m_pOwner->GetTitleHeight());
+    return inSensitiveArea(pt, GetBandLayout(), m_pOwner->GetProgressBarLeft(), m_pOwner->GetProgressBarWidth());
 }
 
 unsigned int QPlayProgressDrawerPrivate::GetTimeInArea(QPoint pt)

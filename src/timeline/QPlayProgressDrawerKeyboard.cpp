@@ -146,7 +146,8 @@ bool QPlayProgressDrawerPrivate::MoveByKey(QKeyEvent* event)
         nTime = TimelineKeys::clampedDisplayTime(m_nTimeStop, m_nTimeOffset, m_nTimeStart, m_nTimeStop);
     else
         nTime = TimelineKeys::movedDisplayTime(m_nCurPlayTime, nDelta, m_nTimeOffset, m_nTimeStart, m_nTimeStop);
-    SeekByKey(nTime);
+    // Every press seeks, even one held at the window's edge.
+    SetPlayTime(nTime, PlayTimeWriter::Seek, SeekReason::Keyboard);
     return true;
 }
 
@@ -167,7 +168,8 @@ bool QPlayProgressDrawerPrivate::ZoomByKey(QKeyEvent* event)
     int nPixMapWidth = 0;
     int nPixMapHeight = 0;
     m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
-    const QRect rcArea = GetProgressAreaRect();
+    const BandLayout layout = GetBandLayout();
+    const QRect rcArea = GetProgressAreaRect(layout);
     const int nMiddle = TimelineMath::clampToInt(qint64(m_pOwner->GetProgressBarLeft()) + nPixMapWidth / 2);
     // The thumb's column, while the thumb stands where a wheel would zoom;
     // otherwise the middle, so that the keys always zoom the view.
@@ -189,24 +191,6 @@ int QPlayProgressDrawerPrivate::GetKeyStep()
     if (m_pOwner)
         m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
     return TimelineKeys::columnStep(m_nTimeStart, m_nTimeStop, nPixMapWidth);
-}
-
-void QPlayProgressDrawerPrivate::SeekByKey(unsigned int nTime, SeekReason eReason)
-{
-    m_nCurPlayTime = nTime;
-    q->DrawThumb();
-    m_bPlayVideo = true;
-    NotifyPlayTimeChange();
-    NotifySeek(eReason);
-    // The signal a host already answers with a seek; every press sends it,
-    // even one held at the window's edge.
-    emit q->doubleclickedSignal(q);
-}
-
-void QPlayProgressDrawerPrivate::NotifySeek(SeekReason eReason)
-{
-    if (m_fnSeekObserver)
-        m_fnSeekObserver(m_nCurPlayTime, eReason);
 }
 
 void QPlayProgressDrawerPrivate::NotifyPlayTimeChange()
@@ -244,19 +228,15 @@ void QPlayProgressDrawerPrivate::NotifyDescriptionChange()
 }
 
 // The progress area in widget coordinates: the picture less its title band.
-QRect QPlayProgressDrawerPrivate::GetProgressAreaRect()
+QRect QPlayProgressDrawerPrivate::GetProgressAreaRect(const BandLayout& layout)
 {
     if (!m_pOwner)
         return QRect();
     int nPixMapWidth = 0;
     int nPixMapHeight = 0;
     m_pOwner->GetPixMapRect(nPixMapWidth, nPixMapHeight);
-    const qint64 nTitleHeight = m_pOwner->GetTitleHeight();
-    const bool bTopBand = m_pOwner->GetTitlePos() == TITLE_TOP;
-    const int nTop = TimelineMath::toCoord(bTopBand ? nTitleHeight : 0);
-    const int nHeight = TimelineMath::toCoord(qint64(nPixMapHeight) - nTitleHeight);
-    return QRect(TimelineMath::toCoord(m_pOwner->GetProgressBarLeft()), nTop,
-                 TimelineMath::toCoord(nPixMapWidth), nHeight);
+    return QRect(TimelineMath::toCoord(m_pOwner->GetProgressBarLeft()), layout.progressTop(),
+                 TimelineMath::toCoord(nPixMapWidth), layout.progressHeight());
 }
 
 // Painted over the picture on the widget only: the picture itself never
@@ -265,7 +245,7 @@ void QPlayProgressDrawerPrivate::DrawFocusFrame(QPainter& painter)
 {
     if (!m_bKeyboardFocus || !q->hasFocus())
         return;
-    const QRect rcArea = GetProgressAreaRect();
+    const QRect rcArea = GetProgressAreaRect(GetBandLayout());
     if (rcArea.isEmpty())
         return;
     QStyleOptionFocusRect option;

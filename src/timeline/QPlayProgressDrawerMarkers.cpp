@@ -17,6 +17,7 @@
 
 #include <timeline/QPlayProgressBar.h>
 
+#include "TagMarkerButton_p.h"
 #include "TimeMap_p.h"
 #include "TimelineMath_p.h"
 
@@ -134,6 +135,7 @@ void QPlayProgressDrawerPrivate::DrawTagBtn(bool bRemoveUnlisted)
         return;
     const std::vector<unsigned int>& vecTagTime = m_pOwner->GetTagTimeVec();
     const TimeMap map = GetTimeMap();
+    const BandLayout layout = GetBandLayout();
 
     // Markers made from the same tags, window and settings, still standing
     // as they were left, are what a fresh pass would give: a thumb step
@@ -141,7 +143,7 @@ void QPlayProgressDrawerPrivate::DrawTagBtn(bool bRemoveUnlisted)
     std::vector<qint64> vecInputs{m_nTimeOffset, m_nTimeStart, m_nTimeStop, map.width(),
                                   m_pOwner->GetProgressBarLeft(), m_pOwner->GetProgressBarWidth(),
                                   m_pOwner->GetTagBtnWidth(), m_pOwner->GetTitlePos(), m_pOwner->GetTitleHeight(),
-                                  m_szPicture.height(), m_nPictureRows};
+                                  layout.progressHeight(), m_nPictureRows};
     vecInputs.insert(vecInputs.end(), vecTagTime.begin(), vecTagTime.end());
     if (vecInputs == m_vecTagBtnInputs && (!bRemoveUnlisted || m_mapTagBtn.size() == m_vecTagBtnOrder.size())
         && StandsAsMade(m_vecTagBtnOrder))
@@ -157,7 +159,7 @@ void QPlayProgressDrawerPrivate::DrawTagBtn(bool bRemoveUnlisted)
     for (unsigned int nTime : vecTagTime) {
         WantedMarker marker{nTime, false, QRect()};
         int x = 0;
-        marker.bShown = GetTagBtnRect(map, nTime, marker.rc, x);
+        marker.bShown = GetTagBtnRect(map, layout, nTime, marker.rc, x);
         if (taken.take(clampToInt(x - nLeft), marker.bShown))
             vecWanted.push_back(marker);
     }
@@ -261,23 +263,24 @@ bool QPlayProgressDrawerPrivate::StandsAsMade(const std::vector<QPushButton*>& v
 
 QPushButton* QPlayProgressDrawerPrivate::MakeMarker(unsigned int nTime)
 {
-    QPushButton* btn = MakeOwnButton();
+    QPushButton* btn = AdoptOwnButton(new TagMarkerButton(q));
     btn->setFocusPolicy(Qt::NoFocus);
     btn->setAccessibleName(QPlayProgressDrawer::tr("Tag at %1").arg(TimelineMath::clockText(nTime)));
     return btn;
 }
 
-bool QPlayProgressDrawerPrivate::GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x)
+bool QPlayProgressDrawerPrivate::GetTagBtnRect(const TimeMap& map, const BandLayout& layout, unsigned int nTime,
+                                               QRect& rc, int& x)
 {
     QPoint pt(0, 0);
-    GetTagPosOnMap(map, int(nTime), pt);
+    GetTagPosOnMap(map, layout, int(nTime), pt);
     x = pt.x();
     const qint64 nLeft = m_pOwner->GetProgressBarLeft();
     if (pt.x() <= nLeft || pt.x() >= nLeft + m_pOwner->GetProgressBarWidth())
         return false;
-    rc = boundedButtonRect(QRect(toCoord(pt.x()), toCoord(pt.y()), toCoord(m_pOwner->GetTagBtnWidth()),
-                                 toCoord(qint64(m_szPicture.height()) - m_pOwner->GetTitleHeight())),
-                           m_nPictureRows);
+    rc = boundedButtonRect(
+        QRect(toCoord(pt.x()), layout.progressTop(), toCoord(m_pOwner->GetTagBtnWidth()), layout.progressHeight()),
+        m_nPictureRows);
     return true;
 }
 

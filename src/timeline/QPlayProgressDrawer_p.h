@@ -5,6 +5,7 @@
 
 #include <timeline/QPlayProgressDrawer.h>
 
+#include "BandLayout_p.h"
 #include "DayClock_p.h"
 #include "TimeMap_p.h"
 
@@ -45,9 +46,8 @@ public:
         int nTimeStart = 0;
         int nTimeStop = 0;
         int nTimeBenchmark = 0;
-        // The title band's place and height.
-        int nTitlePos = 0;
-        int nTitleHeight = 0;
+        // The rows of the title and progress bands.
+        BandLayout layout;
         QColor clrProgress;
         QColor clrScale;
         QFont fntScale;
@@ -67,10 +67,10 @@ public:
     void DrawVideoTypeBtn(QRect& rc);
     void DrawChannelInfoBtn(QRect& rc, QString strText);
     void PutBelowTagBtn(QPushButton* btn);
-    void DrawWallPaper(QPainter& painter);
-    void DrawScale(QPainter& painter, const TimeMap& map);
+    void DrawWallPaper(QPainter& painter, const BandLayout& layout);
+    void DrawScale(QPainter& painter, const TimeMap& map, const BandLayout& layout);
     void GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH);
-    void DrawColorBlocks(QPainter& painter, const TimeMap& map);
+    void DrawColorBlocks(QPainter& painter, const TimeMap& map, const BandLayout& layout);
     // Brings the markers in line with the tag list and the window; the
     // thumb's redraw also removes those of times no longer listed.
     void DrawTagBtn(bool bRemoveUnlisted = false);
@@ -85,10 +85,14 @@ public:
 
     // The map of the window as it stands, over the picture's width.
     TimeMap GetTimeMap() const;
-    void GetTagPosOnMap(const TimeMap& map, int time, QPoint& pt);
+    // The rows of the picture as the bar's settings lay it out: the title
+    // band and the height the host asked for, of which the picture holds
+    // the rows Qt can paint.
+    BandLayout GetBandLayout() const;
+    void GetTagPosOnMap(const TimeMap& map, const BandLayout& layout, int time, QPoint& pt);
     // Geometry of a tag time's marker and the widget x it stands on; false
     // when the marker stays hidden.
-    bool GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x);
+    bool GetTagBtnRect(const TimeMap& map, const BandLayout& layout, unsigned int nTime, QRect& rc, int& x);
     // True when the markers, bottom up, are on top of every other widget
     // and none has focus: as a fresh pass makes them. pNewest, a child just
     // made and so on top, is not counted.
@@ -106,9 +110,13 @@ public:
     // the sections) brought up to date and copied over the whole picture.
     void DrawStaticLayer(bool bSections);
     StaticLayerKey GetStaticLayerKey(bool bSections) const;
-    void RenderStaticLayer(const TimeMap& map, bool bSections);
+    void RenderStaticLayer(const TimeMap& map, const BandLayout& layout, bool bSections);
     void DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop, int nBottom);
-    void DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, int nTop, int nBottom);
+    // The sections that can show in a column (SectionColumns::shownSections),
+    // found again only when the sections, the coloured types or the offset
+    // changed: a zoom step then walks those alone.
+    const QVector<ColorBlock>& ShownSections(const std::map<int, QRgb>& mapColor);
+    void DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, bool bScale, int nTop, int nBottom);
     // Puts the static layer back over rcPicture in the picture.
     void RestoreStaticLayer(const QRect& rcPicture);
     void UpdatePictureRect(const QRect& rcPicture);
@@ -127,16 +135,26 @@ public:
     void ZoomStep(int steps, int x);
     // Seconds a Left or Right key moves the play time: one column's worth.
     int GetKeyStep();
-    // Puts the play time at a display time as a seek does, with its signal.
-    void SeekByKey(unsigned int nTime, SeekReason eReason = SeekReason::Keyboard);
-    void NotifySeek(SeekReason eReason);
+    // Who writes the play time, which decides what the write does besides
+    // storing it and telling screen readers: the host's setter only stores
+    // (it redraws with DrawThumb), a drag moves the thumb along and reports
+    // at the release, a seek moves the thumb and reports at once.
+    enum class PlayTimeWriter { Host, DragMove, Seek };
+    // The one writer of the play time, as QAbstractSlider::setValue is of a
+    // slider's value; it owns the order of the steps. A time the user chose
+    // is held to the day; the host's is stored as given.
+    void SetPlayTime(unsigned int nTime, PlayTimeWriter eWriter, SeekReason eReason = SeekReason::DoubleClick);
+    // The end of a seek the user made: the play state, the seek observer,
+    // then the compatible signal (dragSignal for a drag, else
+    // doubleclickedSignal), which a receiver may answer by deleting us.
+    void FinishSeek(SeekReason eReason);
     // Tells screen readers of a new play time; cheap when it did not change.
     void NotifyPlayTimeChange();
     // What screen readers hear of the shown window, and the event telling
     // them when that changed; drawing passes send it.
     QString DescriptionText() const;
     void NotifyDescriptionChange();
-    QRect GetProgressAreaRect();
+    QRect GetProgressAreaRect(const BandLayout& layout);
     void DrawFocusFrame(QPainter& painter);
 
     QPlayProgressDrawer* const q;
@@ -171,6 +189,18 @@ public:
     QRect m_rcThumb;
     // Bumped by every section added, so the static layer knows its sections.
     quint64 m_nSectionRevision = 0;
+    // The scale labels' sizes, and the font and resolution they are for.
+    std::map<QString, int> m_mapLabelWidth;
+    int m_nLabelHeight = 0;
+    QFont m_fntLabels;
+    int m_nLabelsDpiX = 0;
+    int m_nLabelsDpiY = 0;
+    // The sections that can show, and what they were found from.
+    QVector<ColorBlock> m_vecShownBlocks;
+    bool m_bShownBlocksValid = false;
+    quint64 m_nShownRevision = 0;
+    int m_nShownOffset = 0;
+    std::vector<int> m_vecShownTypes;
     // The clock of the day sections were last cut to.
     DayClock m_dayClock;
     // The markers of the last pass bottom up, and what they were made from.

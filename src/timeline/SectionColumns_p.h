@@ -92,5 +92,64 @@ inline QVector<QRgb> columnColors(const QVector<ColorBlock>& blocks, const std::
     return columns;
 }
 
+// The sections that can show in some column of the picture, whatever the
+// window and width, for a scale that starts at display time `dayOffset`
+// (the offset reduced to the day), in their order. Columns come from the
+// rounded columns of a section's first and last second, which never fall
+// as time goes on: a column shows a second of the scale, or lies between the
+// columns of two neighbouring seconds, where only sections covering both
+// reach. So a section each of whose seconds and pairs of neighbouring
+// seconds a later section covers too is painted over in every column, and
+// leaving it out changes no column: a day of a million sections keeps at
+// most two per second. Sections over the scale's midnight are drawn from
+// their columns alone (two that round to one column make one piece), so
+// they are kept and hide nothing. Sections whose type has no colour are left
+// out, as columnColors leaves them; one outside the day keeps the list whole.
+inline QVector<ColorBlock> shownSections(const QVector<ColorBlock>& blocks, const std::map<int, QRgb>& colors,
+                                         int dayOffset)
+{
+    constexpr int kDay = TimelineMath::kDaySeconds;
+    for (const ColorBlock& block : blocks) {
+        if (block.nStart >= unsigned(kDay) || block.nEnd >= unsigned(kDay))
+            return blocks;
+    }
+    // Second t of the scale, and the pair of seconds t and t + 1.
+    UnpaintedColumns seconds(kDay);
+    UnpaintedColumns pairs(kDay);
+    bool bShows = false;
+    auto cover = [&bShows](UnpaintedColumns& unpainted, int nFirst, int nLast) {
+        for (int x = unpainted.from(nFirst); x <= nLast; x = unpainted.from(x + 1)) {
+            unpainted.paint(x);
+            bShows = true;
+        }
+    };
+    std::vector<bool> vecShown(size_t(blocks.size()), false);
+    auto colorItor = colors.end();
+    for (int i = blocks.size() - 1; i >= 0; --i) {
+        const ColorBlock& block = blocks.at(i);
+        if (colorItor == colors.end() || colorItor->first != block.nVideoType) {
+            colorItor = colors.find(block.nVideoType);
+            if (colorItor == colors.end())
+                continue;
+        }
+        const int nStart = TimelineMath::reduceToDay(qint64(block.nStart) - dayOffset);
+        const int nEnd = TimelineMath::reduceToDay(qint64(block.nEnd) - dayOffset);
+        if (nStart > nEnd) {
+            vecShown[size_t(i)] = true;
+            continue;
+        }
+        bShows = false;
+        cover(seconds, nStart, nEnd);
+        cover(pairs, nStart, nEnd - 1);
+        vecShown[size_t(i)] = bShows;
+    }
+    QVector<ColorBlock> shown;
+    for (int i = 0; i < blocks.size(); ++i) {
+        if (vecShown[size_t(i)])
+            shown.append(blocks.at(i));
+    }
+    return shown;
+}
+
 } // namespace SectionColumns
 } // namespace KWC

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -109,7 +110,10 @@ private slots:
     void shouldSeekIntoTheRepeatedHourAtItsFirstPass();
     void shouldEmitSeekRequestedOncePerSeek_data();
     void shouldEmitSeekRequestedOncePerSeek();
+    void shouldSurviveADeletionOnSeekRequested_data();
+    void shouldSurviveADeletionOnSeekRequested();
     void shouldReportPlayTimeOncePerChange();
+    void shouldShowNoThumbWithoutAPlayTime();
     void shouldZoomLinearlyByDefault();
     void shouldZoomProportionallyAboutTheCursor();
     void shouldBoundProportionalZoom();
@@ -478,6 +482,54 @@ void tst_PlaybackTimeline::shouldEmitSeekRequestedOncePerSeek()
     QCOMPARE(playSpy.last().at(0).toDateTime(), expected);
 }
 
+void tst_PlaybackTimeline::shouldSurviveADeletionOnSeekRequested_data()
+{
+    shouldEmitSeekRequestedOncePerSeek_data();
+}
+
+// A host may close the view it seeks from; nothing of the timeline may run
+// after that (the sanitizer run catches it).
+void tst_PlaybackTimeline::shouldSurviveADeletionOnSeekRequested()
+{
+    QFETCH(SeekReason, reason);
+    QPointer<PlaybackTimeline> timeline = new PlaybackTimeline;
+    timeline->setDate(kDay);
+    timeline->resize(kWidth, kHeight);
+    timeline->show();
+    timeline->setPlayTime(at(kDay, 12, 0));
+    KWC::QPlayProgressDrawer* drawer = timeline->drawer();
+    QPointer<KWC::QPlayProgressDrawer> drawerAlive = drawer;
+    int nSeeks = 0;
+    connect(timeline.data(), &PlaybackTimeline::seekRequested, this, [&] {
+        ++nSeeks;
+        delete timeline.data();
+    });
+    QSignalSpy dragSpy(drawer, &KWC::QPlayProgressDrawer::dragSignal);
+    QSignalSpy clickSpy(drawer, &KWC::QPlayProgressDrawer::doubleclickedSignal);
+
+    switch (reason) {
+    case SeekReason::DoubleClick:
+        sendMouse(drawer, QEvent::MouseButtonDblClick, QPoint(240, kRow));
+        break;
+    case SeekReason::Drag:
+        sendMouse(drawer, QEvent::MouseButtonPress, QPoint(481, kRow));
+        sendMouse(drawer, QEvent::MouseMove, QPoint(600, kRow));
+        sendMouse(drawer, QEvent::MouseButtonRelease, QPoint(600, kRow));
+        break;
+    case SeekReason::Keyboard:
+        QTest::keyClick(drawer, Qt::Key_Home);
+        break;
+    case SeekReason::Accessibility:
+        QAccessible::queryAccessibleInterface(drawer)->valueInterface()->setCurrentValue(3600);
+        break;
+    }
+    QCOMPARE(nSeeks, 1);
+    QVERIFY(timeline.isNull());
+    QVERIFY(drawerAlive.isNull());
+    // The compatible signal would come from a deleted widget: it is dropped.
+    QCOMPARE(dragSpy.count() + clickSpy.count(), 0);
+}
+
 void tst_PlaybackTimeline::shouldReportPlayTimeOncePerChange()
 {
     Fixture f;
@@ -499,6 +551,23 @@ void tst_PlaybackTimeline::shouldReportPlayTimeOncePerChange()
     f.timeline.setPlayTime(at(kDay, 10, 0).toUTC());
     QCOMPARE(f.timeline.playTime(), at(kDay, 10, 0));
     QCOMPARE(playSpy.count(), 3);
+}
+
+// With no buttons the picture starts at x 0, where a thumb for "no play
+// time" would read as one at midnight.
+void tst_PlaybackTimeline::shouldShowNoThumbWithoutAPlayTime()
+{
+    Fixture f;
+    f.timeline.setChannelButtonVisible(false);
+    f.timeline.setTypeButtonVisible(false);
+    const QColor thumb = f.timeline.thumbColor();
+    QCOMPARE(KwcTest::countPixels(f.image(), thumb), 0);
+
+    f.timeline.setPlayTime(at(kDay, 0, 0));
+    QCOMPARE(f.pixel(0), thumb);
+    f.timeline.setPlayTime(QDateTime());
+    QCOMPARE(KwcTest::countPixels(f.image(), thumb), 0);
+    QCOMPARE(f.pixel(0), f.timeline.progressColor());
 }
 
 void tst_PlaybackTimeline::shouldZoomLinearlyByDefault()

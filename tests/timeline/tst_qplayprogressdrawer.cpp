@@ -140,6 +140,8 @@ class tst_QPlayProgressDrawer : public QObject
 
 private slots:
     void shouldStartWithDefaults();
+    void shouldPaintMarkersAsPlainPushButtons_data();
+    void shouldPaintMarkersAsPlainPushButtons();
     void shouldStoreEachWindowFieldAlone();
 
     void shouldCutSectionsToTheOwnersDay_data();
@@ -730,6 +732,78 @@ void tst_QPlayProgressDrawer::shouldDrawAOneBitImageAsItsStretchDoes()
     QCOMPARE(alone, timeline.picture());
 }
 
+void tst_QPlayProgressDrawer::shouldPaintMarkersAsPlainPushButtons_data()
+{
+    QTest::addColumn<QString>("styleSheet");  // on the drawing widget
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("the style's button") << QString() << true;
+    QTest::newRow("disabled") << QString() << false;
+    QTest::newRow("a style sheet") << QStringLiteral("QPushButton { background: #f2b233; border: none; }") << true;
+    QTest::newRow("a rounded sheet")
+        << QStringLiteral("QPushButton { background: rgba(250, 250, 0, 140); border: 1px solid red; border-radius: 2px; }")
+        << true;
+}
+
+// Each marker over the picture looks as a plain push button of its size
+// painted there would, and follows a new look of its parent.
+void tst_QPlayProgressDrawer::shouldPaintMarkersAsPlainPushButtons()
+{
+    QFETCH(QString, styleSheet);
+    QFETCH(bool, enabled);
+    Timeline timeline;
+    timeline.bar.SetTagBtnWidth(9);
+    timeline.drawer->setStyleSheet(styleSheet);
+    timeline.drawer->setEnabled(enabled);
+    timeline.addImage(1, kSection);
+    QCOMPARE(timeline.addLocal(1, QTime(0, 0), QTime(23, 0)), 0);
+    timeline.drawer->BeginToDraw();
+    const QImage bare = KwcTest::grabImage(timeline.drawer);
+
+    auto expected = [&](const QPoint& at) {
+        QImage image = bare;
+        QPushButton plain(timeline.drawer);
+        plain.setAutoDefault(false);
+        plain.setFocusPolicy(Qt::NoFocus);
+        plain.setGeometry(QRect(at, QSize(9, 42)));
+        QPainter painter(&image);
+        plain.render(&painter, at, QRegion(), QWidget::DrawChildren);
+        painter.end();
+        return image;
+    };
+    timeline.bar.GetTagTimeVec() = {43200};
+    timeline.drawer->DrawThumb();
+    QCOMPARE(KwcTest::grabImage(timeline.drawer), expected(QPoint(480, 0)));
+
+    // A zoom step repaints the marker over a new picture.
+    sendWheel(timeline.drawer, QPoint(480, kRow), 120);
+    QPushButton* marker = timeline.marker(43200);
+    QVERIFY(marker);
+    marker->hide();
+    const QImage zoomed = KwcTest::grabImage(timeline.drawer);
+    marker->show();
+    QCOMPARE(KwcTest::grabImage(timeline.drawer), [&] {
+        QImage image = zoomed;
+        QPushButton plain(timeline.drawer);
+        plain.setAutoDefault(false);
+        plain.setFocusPolicy(Qt::NoFocus);
+        plain.setGeometry(marker->geometry());
+        QPainter painter(&image);
+        plain.render(&painter, plain.pos(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }());
+
+    // A new palette gives it a new face.
+    QPalette palette = timeline.drawer->palette();
+    palette.setColor(QPalette::Button, QColor(250, 0, 250));
+    timeline.drawer->setPalette(palette);
+    QPushButton plain(timeline.drawer);
+    plain.setAutoDefault(false);
+    plain.setFocusPolicy(Qt::NoFocus);
+    plain.setGeometry(marker->geometry());
+    QCOMPARE(marker->grab().toImage(), plain.grab().toImage());
+}
+
 void tst_QPlayProgressDrawer::shouldDrawTheThumb_data()
 {
     QTest::addColumn<TITLEPOS>("pos");
@@ -742,7 +816,10 @@ void tst_QPlayProgressDrawer::shouldDrawTheThumb_data()
     // Its bottom edge falls on row 60, just below the picture.
     QTest::newRow("noon, top band") << TITLE_TOP << 0 << 43200u << QRect(480, 18, 7, 42) << 89;
     QTest::newRow("noon, shifted") << TITLE_BOTTOM << 10 << 43200u << QRect(480, 0, 7, 43) << 96;
-    QTest::newRow("no play time, no left") << TITLE_BOTTOM << 0 << 0xFFFFFFFFu << QRect(0, 0, 7, 43) << 96;
+    // Midnight, as CloseVideo leaves it, is a time and keeps its thumb.
+    QTest::newRow("midnight") << TITLE_BOTTOM << 0 << 0u << QRect(0, 0, 7, 43) << 96;
+    // No play time is no time of the day: no thumb, not one at midnight.
+    QTest::newRow("no play time, no left") << TITLE_BOTTOM << 0 << 0xFFFFFFFFu << QRect() << 0;
     QTest::newRow("no play time, shifted") << TITLE_BOTTOM << 10 << 0xFFFFFFFFu << QRect() << 0;
 }
 

@@ -2,6 +2,7 @@
 // per-column sections and the bounds, each against values worked out by hand.
 #include <KwcTest.h>
 
+#include <timeline/BandLayout_p.h>
 #include <timeline/DayClock_p.h>
 #include <timeline/SectionColumns_p.h>
 #include <timeline/TimeMap_p.h>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <random>
 
 using namespace KWC;
 
@@ -26,6 +28,8 @@ private slots:
     void shouldMapPositionToTime();
     void shouldPlaceHourTicksThroughTheAnchor_data();
     void shouldPlaceHourTicksThroughTheAnchor();
+    void shouldLayTheBandsOut_data();
+    void shouldLayTheBandsOut();
     void shouldCutSectionsIntoSpans_data();
     void shouldCutSectionsIntoSpans();
     void shouldZoomAboutAColumn_data();
@@ -33,6 +37,8 @@ private slots:
     void shouldReachTheNarrowestLevelInNinetyFiveSteps();
     void shouldTakeEachColumnFromTheLastSectionCoveringIt_data();
     void shouldTakeEachColumnFromTheLastSectionCoveringIt();
+    void shouldKeepOnlySectionsThatShow();
+    void shouldDrawTheSameColumnsFromTheShownSections();
     void shouldBoundThePicture_data();
     void shouldBoundThePicture();
     void shouldCutSectionsToTheLocalDay_data();
@@ -288,6 +294,77 @@ void tst_TimelineMath::shouldPlaceHourTicksThroughTheAnchor()
     QCOMPARE(map.hourLabel(time), label);
 }
 
+void tst_TimelineMath::shouldLayTheBandsOut_data()
+{
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("titleHeight");
+    QTest::addColumn<int>("height");       // the picture's
+    QTest::addColumn<QRect>("progress");   // drawRect rectangles, 960 wide
+    QTest::addColumn<QRect>("title");
+    QTest::addColumn<int>("top");          // progress rows, both included
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<QRect>("thumb");      // at column 480, 6 wide
+    QTest::addColumn<int>("labelTop");
+    QTest::addColumn<int>("hourTop");      // the hour line's rows
+    QTest::addColumn<int>("hourBottom");
+    QTest::addColumn<int>("positionRow");  // GetTagPos's y
+
+    // The bands share the row between them, which the title band paints.
+    QTest::newRow("bottom band") << int(TITLE_BOTTOM) << 18 << 60 << QRect(0, 0, 960, 42) << QRect(0, 42, 960, 18)
+                                 << 0 << 42 << QRect(480, 0, 6, 42) << 42 << 54 << 60 << 0;
+    QTest::newRow("top band") << int(TITLE_TOP) << 18 << 60 << QRect(0, 18, 960, 60) << QRect(0, 0, 960, 18) << 18
+                              << 60 << QRect(480, 18, 6, 42) << 0 << 12 << 17 << 18;
+    QTest::newRow("no band") << int(TITLE_NONE) << 0 << 60 << QRect(0, 0, 960, 60) << QRect(0, 60, 960, 0) << 0 << 60
+                             << QRect(480, 0, 6, 60) << 60 << 60 << 60 << 0;
+    // Any other position is laid out as the bottom band.
+    QTest::newRow("unlisted position") << 7 << 18 << 60 << QRect(0, 0, 960, 42) << QRect(0, 42, 960, 18) << 0 << 42
+                                       << QRect(480, 0, 6, 42) << 42 << 54 << 60 << 0;
+    // A band taller than the picture leaves the progress band upside down;
+    // huge settings are held to coordinates that cannot overflow.
+    QTest::newRow("band taller than the picture") << int(TITLE_BOTTOM) << 80 << 60 << QRect(0, 0, 960, -20)
+                                                  << QRect(0, -20, 960, 80) << 0 << -20 << QRect(480, 0, 6, -20) << -20
+                                                  << 34 << 60 << 0;
+    QTest::newRow("huge top band") << int(TITLE_TOP) << std::numeric_limits<int>::max() << 60
+                                   << QRect(0, 1 << 24, 960, 60) << QRect(0, 0, 960, 1 << 24) << (1 << 24) << 60
+                                   << QRect(480, 1 << 24, 6, -(1 << 24)) << 0 << 2 * ((1 << 24) / 3)
+                                   << (1 << 24) - 1 << std::numeric_limits<int>::max();
+}
+
+void tst_TimelineMath::shouldLayTheBandsOut()
+{
+    QFETCH(int, pos);
+    QFETCH(int, titleHeight);
+    QFETCH(int, height);
+    QFETCH(QRect, progress);
+    QFETCH(QRect, title);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(QRect, thumb);
+    QFETCH(int, labelTop);
+    QFETCH(int, hourTop);
+    QFETCH(int, hourBottom);
+    QFETCH(int, positionRow);
+
+    const BandLayout layout(pos, titleHeight, height);
+    QCOMPARE(layout.hasScale(), pos != TITLE_NONE);
+    QCOMPARE(layout.progressBandRect(960), progress);
+    QCOMPARE(layout.titleBandRect(960), title);
+    QCOMPARE(layout.progressTop(), top);
+    QCOMPARE(layout.progressBottom(), bottom);
+    QCOMPARE(layout.thumbRect(480, 6), thumb);
+    QCOMPARE(layout.labelTop(), labelTop);
+    QCOMPARE(layout.hourLineRows().nTop, hourTop);
+    QCOMPARE(layout.hourLineRows().nBottom, hourBottom);
+    QCOMPARE(layout.positionRow(), positionRow);
+    // The mouse-sensitive rows are the progress rows, both ends included.
+    QVERIFY(layout.inSensitiveRows(top) == (top <= bottom));
+    QVERIFY(layout.inSensitiveRows(bottom) == (top <= bottom));
+    QVERIFY(!layout.inSensitiveRows(qint64(top) - 1));
+    QVERIFY(!layout.inSensitiveRows(qint64(bottom) + 1));
+    QVERIFY(layout == BandLayout(pos, titleHeight, height));
+    QVERIFY(layout != BandLayout(pos, titleHeight, height + 1));
+}
+
 void tst_TimelineMath::shouldCutSectionsIntoSpans_data()
 {
     QTest::addColumn<int>("offset");
@@ -315,6 +392,81 @@ void tst_TimelineMath::shouldCutSectionsIntoSpans()
     for (int n = 0; n < result.nCount; ++n)
         actual << result.nLeft[n] << result.nRight[n];
     QCOMPARE(actual, spans);
+}
+
+void tst_TimelineMath::shouldKeepOnlySectionsThatShow()
+{
+    const std::map<int, QRgb> colors{{1, qRgb(1, 0, 0)}, {2, qRgb(2, 0, 0)}};
+    // The first copy is covered second by second by the second; the type
+    // without a colour hides nothing; two one-second sections leave the pair
+    // between them to the longer one under them; one over the scale's
+    // midnight stays, and hides nothing.
+    const QVector<ColorBlock> blocks{{1, 10, 20}, {1, 10, 20}, {2, 15, 30},  {3, 0, 86399},
+                                     {1, 100, 101}, {2, 100, 100}, {2, 101, 101}, {1, 20, 5}};
+    const QVector<ColorBlock> shown = SectionColumns::shownSections(blocks, colors, 0);
+    QCOMPARE(shown.size(), 6);
+    QCOMPARE(shown.at(0).nStart, 10u);
+    QCOMPARE(shown.at(1).nStart, 15u);
+    QCOMPARE(shown.at(2).nEnd, 101u);
+    QCOMPARE(shown.at(3).nEnd, 100u);
+    QCOMPARE(shown.at(4).nStart, 101u);
+    QCOMPARE(shown.at(5).nStart, 20u);
+    // With the scale starting at 15 both copies run over its midnight and
+    // stay, while the last, now from scale 5 to 86390, hides the short ones.
+    const QVector<ColorBlock> shifted = SectionColumns::shownSections(blocks, colors, 15);
+    QCOMPARE(shifted.size(), 4);
+    QCOMPARE(shifted.at(2).nStart, 15u);
+    QCOMPARE(shifted.at(3).nStart, 20u);
+
+    // A million sections over the day come down to at most two a second.
+    QVector<ColorBlock> day;
+    for (int i = 0; i < 1000000; ++i) {
+        const unsigned int nStart = unsigned(qint64(i) * 86400 / 1000000);
+        day.append({i % 2 + 1, nStart, qMin(nStart + 1, 86399u)});
+    }
+    QVERIFY(SectionColumns::shownSections(day, colors, 0).size() <= 2 * 86400);
+
+    // A time outside the day keeps every section.
+    const QVector<ColorBlock> odd{{1, 10, 20}, {1, 10, 90000}};
+    QCOMPARE(SectionColumns::shownSections(odd, colors, 0).size(), 2);
+}
+
+// The columns drawn from the shown sections only are those drawn from all,
+// for short, long, overlapping and midnight-crossing sections, any window,
+// offset and width (zoomed in beyond a column a second, too).
+void tst_TimelineMath::shouldDrawTheSameColumnsFromTheShownSections()
+{
+    std::mt19937 random(20261225);
+    auto uniform = [&random](int nLow, int nHigh) { return std::uniform_int_distribution<int>(nLow, nHigh)(random); };
+    const std::map<int, QRgb> colors{{1, qRgb(1, 0, 0)}, {2, qRgb(2, 0, 0)}, {3, qRgb(3, 0, 0)}};
+    for (int nRound = 0; nRound < 3000; ++nRound) {
+        QVector<ColorBlock> blocks;
+        const int nCentre = uniform(0, 86399);
+        const int nCount = uniform(1, 40);
+        for (int i = 0; i < nCount; ++i) {
+            const int nLength = uniform(0, 3) == 0 ? uniform(0, 86399) : uniform(0, 5);
+            const int nStart = (nCentre + uniform(-40, 40) + 86400) % 86400;
+            // Mostly within the day; some run over midnight as stored.
+            const int nEnd = uniform(0, 5) == 0 ? (nStart + nLength) % 86400 : qMin(nStart + nLength, 86399);
+            blocks.append({uniform(1, 4), unsigned(nStart), unsigned(nEnd)});
+        }
+        const int nLength = uniform(0, 2) == 0 ? uniform(1, 400) : uniform(1, 86400);
+        const int nStart = uniform(0, 86400 - nLength);
+        const int nOffset = uniform(0, 3) == 0 ? 0 : (uniform(0, 1) ? nCentre + uniform(-60, 60) : uniform(-90000, 90000));
+        const int nWidth = uniform(1, 2000);
+        const TimeMap map(nOffset, nStart, nStart + nLength, nStart + nLength / 2, nWidth);
+        const QVector<QRgb> all = SectionColumns::columnColors(blocks, colors, map);
+        const QVector<QRgb> shown =
+            SectionColumns::columnColors(
+            SectionColumns::shownSections(blocks, colors, TimelineMath::reduceToDay(nOffset)), colors, map);
+        if (all != shown) {
+            QString strBlocks;
+            for (const ColorBlock& block : blocks)
+                strBlocks += QStringLiteral(" {%1, %2, %3}").arg(block.nVideoType).arg(block.nStart).arg(block.nEnd);
+            QFAIL(qPrintable(QStringLiteral("offset %1, window %2 + %3, width %4:%5")
+                                 .arg(nOffset).arg(nStart).arg(nLength).arg(nWidth).arg(strBlocks)));
+        }
+    }
 }
 
 void tst_TimelineMath::shouldBoundThePicture_data()
