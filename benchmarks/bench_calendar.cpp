@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -166,15 +166,15 @@ void BenchCalendar::markMonth()
             host.calendar->SetRecordDate(2024, 1, day, true);
     }
     // Every day carries the record image's corner.
-    const QTableWidget* days = nullptr;
-    for (const QTableWidget* table : host.calendar->findChildren<QTableWidget*>()) {
-        if (table->rowCount() == 6)
+    const QTableView* days = nullptr;
+    for (const QTableView* table : host.calendar->findChildren<QTableView*>()) {
+        if (table->model()->rowCount() == 6)
             days = table;
     }
     QVERIFY(days);
     int marked = 0;
-    for (int r = 0; r < days->rowCount(); ++r) {
-        for (int c = 0; c < days->columnCount(); ++c) {
+    for (int r = 0; r < days->model()->rowCount(); ++r) {
+        for (int c = 0; c < days->model()->columnCount(); ++c) {
             const QVariant mark = days->model()->index(r, c).data(Qt::BackgroundRole);
             marked += mark.userType() == QMetaType::QPixmap && mark.value<QPixmap>().size() == QSize(24, 24);
         }

@@ -6,6 +6,7 @@
 // slowest tick while the same pushes go to other popups, which is what the
 // machine's own scheduling costs a tick.
 #include <notify/QNotifyDlg.h>
+#include <notify/QNotifyDlg_p.h>
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -32,7 +33,7 @@ class FloodedPopup : public QNotifyDlg
 public:
     using QNotifyDlg::QNotifyDlg;
     void tick() { OnTimeout(); }
-    int queued() const { return int(m_lstMsg.size()); }
+    int queued() { return int(QNotifyDlgPrivate::get(this)->m_lstMsg.size()); }
 };
 
 // The texts of each thread, made before the clock runs.

@@ -116,7 +116,30 @@ private slots:
     void wheelStep();
     void beginToDraw_data();
     void beginToDraw();
+    void millionSections();
+    void wheelStepAfterMillionSections();
+    void longChannelTextRepaint();
 };
+
+namespace {
+
+const int kMillion = 1000000;
+
+// A million sections of one or two seconds over the bar's day.
+int addMillionSections(QPlayProgressBar* bar)
+{
+    QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
+    const QDate day = bar->GetCurDate();
+    const qint64 dayStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    int stored = 0;
+    for (int i = 0; i < kMillion; ++i) {
+        const unsigned int begin = unsigned(dayStart + qint64(i) * kDaySeconds / kMillion);
+        stored += drawer->AddTimeSectionColor(i % 3, begin, begin + 1) == 0 ? 1 : 0;
+    }
+    return stored;
+}
+
+} // namespace
 
 void BenchTimeline::floor_data()
 {
@@ -251,6 +274,50 @@ void BenchTimeline::beginToDraw()
     QVERIFY(drawer->GetVideoTypeBtn() && drawer->GetVideoTypeBtn()->isVisible());
     QVERIFY(drawer->GetChannelInfoBtn() && drawer->GetChannelInfoBtn()->isVisible());
     QVERIFY(shownMarkers(drawer) > tags / 2);
+}
+
+// Adding a day as a million sections, the date's clock made once.
+void BenchTimeline::millionSections()
+{
+    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(1920, 1440, 200);
+    int stored = 0;
+    QBENCHMARK_ONCE {
+        stored = addMillionSections(bar.get());
+    }
+    QCOMPARE(stored, kMillion);
+}
+
+void BenchTimeline::wheelStepAfterMillionSections()
+{
+    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(1920, 1440, 200);
+    QCOMPARE(addMillionSections(bar.get()), kMillion);
+    QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
+    QSignalSpy wheeled(drawer, &QPlayProgressDrawer::wheelSignal);
+    drawer->SetCurPlayTime(43200);
+    bool in = false;
+    QBENCHMARK {
+        in = !in;
+        sendWheel(drawer, 960, in ? 120 : -120);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(wheeled.count() > 0);
+}
+
+// A caption of a million characters costs what a short one does.
+void BenchTimeline::longChannelTextRepaint()
+{
+    std::unique_ptr<QPlayProgressBar> bar = makeTimeline(1920, 1440, 200);
+    bar->SetChannelInfoState(true);
+    bar->SetChannelInfoPos(0, 120);
+    bar->SetProgressBarPos(120, 1800);
+    bar->SetChannelText(QString(kMillion, QLatin1Char('W')));
+    bar->PaintDrawer();
+    QPlayProgressDrawer* drawer = bar->GetPlayProgressDrawer();
+    QCoreApplication::processEvents();
+    QBENCHMARK {
+        drawer->repaint();
+    }
+    QCOMPARE(drawer->GetChannelInfoBtn()->text().size(), kMillion);
 }
 
 QTEST_MAIN(BenchTimeline)

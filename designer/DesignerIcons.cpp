@@ -54,6 +54,22 @@ void drawTimeline(QPainter& painter, bool bFramed)
 
 } // namespace
 
+// The host's timeline: the picture with its scale band below.
+QIcon playbackTimelineIcon()
+{
+    return drawIcon([](QPainter& painter) {
+        painter.setBrush(Face);
+        painter.drawRoundedRect(QRectF(1.5, 7.5, 29, 17), 3, 3);
+        painter.fillRect(QRectF(2, 19, 28, 5), Accent);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Record);
+        painter.drawRect(QRectF(5, 10, 9, 7));
+        painter.drawRect(QRectF(19, 10, 8, 7));
+        painter.setPen(QPen(Mark, 2));
+        painter.drawLine(QPointF(16, 9), QPointF(16, 23));
+    });
+}
+
 QIcon timelineIcon()
 {
     return drawIcon([](QPainter& painter) { drawTimeline(painter, false); });

@@ -7,6 +7,7 @@
 
 namespace KWCDesigner {
 
+QIcon playbackTimelineIcon();
 QIcon timelineIcon();
 QIcon timelineBarIcon();
 QIcon calendarIcon();

@@ -4,6 +4,7 @@
 #include "WidgetPlugin.h"
 
 #ifdef KWC_DESIGNER_TIMELINE
+#include <timeline/PlaybackTimeline.h>
 #include <timeline/QPlayProgressBar.h>
 #include <timeline/QPlayProgressDrawer.h>
 #endif
@@ -43,8 +44,16 @@ QList<WidgetInfo> widgetInfos()
     QList<WidgetInfo> lstInfos;
 #ifdef KWC_DESIGNER_TIMELINE
     lstInfos << WidgetInfo{
-        QStringLiteral("KWC::QPlayProgressDrawer"), QStringLiteral("timeline/QPlayProgressDrawer.h"),
+        QStringLiteral("KWC::PlaybackTimeline"), QStringLiteral("timeline/PlaybackTimeline.h"),
         QStringLiteral("Playback timeline of one day"),
+        QStringLiteral("One widget for the day's timeline: hour scale, recordings, tag markers and "
+                       "the play-time thumb, in local QDate and QDateTime. Its date, colours, title "
+                       "band, buttons and zoom mode are properties; seekRequested tells the host "
+                       "which time the user chose and how."),
+        QSize(600, 60), false, playbackTimelineIcon, create<KWC::PlaybackTimeline>};
+    lstInfos << WidgetInfo{
+        QStringLiteral("KWC::QPlayProgressDrawer"), QStringLiteral("timeline/QPlayProgressDrawer.h"),
+        QStringLiteral("Drawing widget of the compatible timeline"),
         QStringLiteral("The visible timeline: hour scale, recorded sections, tag markers and the "
                        "play-time thumb; the wheel zooms and a double-click or drag picks the play "
                        "time. It draws only once linked to a QPlayProgressBar with SetOwner. It is "
@@ -64,8 +73,8 @@ QList<WidgetInfo> widgetInfos()
         QStringLiteral("KWC::QCalendarCtrl"), QStringLiteral("calendar/QCalendarCtrl.h"),
         QStringLiteral("Month calendar with record marks"),
         QStringLiteral("A fixed 166 x 195 month view that marks the days with recordings and steps "
-                       "through months and years from January 1989 to December 2048. Its skin folder "
-                       "is set with SetSkinPath, the marks with SetRecordDate."),
+                       "through months and years from January 1989 to December 2048. Its selected "
+                       "date and skin folder are properties; the marks are set with setDateMarked."),
         QSize(166, 195), false, calendarIcon, create<KWC::QCalendarCtrl>};
 #endif
 #ifdef KWC_DESIGNER_SKIN
@@ -73,21 +82,22 @@ QList<WidgetInfo> widgetInfos()
         QStringLiteral("KWC::PixmapButtonEx"), QStringLiteral("skin/PixmapButtonEx.h"),
         QStringLiteral("Push button drawn from five state images"),
         QStringLiteral("A button with normal, hover, pressed, disabled and highlighted images (a "
-                       "checked and an unchecked set, each loaded with load from a five-slice "
-                       "strip or from five images) and a caption drawn over them."),
+                       "checked and an unchecked set, each from a five-slice strip, imageStrip and "
+                       "uncheckedImageStrip, or from five image files) and a caption drawn over "
+                       "them."),
         QSize(80, 24), false, pixmapButtonIcon, create<KWC::PixmapButtonEx>};
     lstInfos << WidgetInfo{
         QStringLiteral("KWC::QSliderEx"), QStringLiteral("skin/QSliderEx.h"),
         QStringLiteral("Slider drawn from groove and handle images"),
-        QStringLiteral("A slider whose groove and handle images (load) show once a style derived "
-                       "from KWC::QSliderExStyle is set on it; setSpecial makes a press set the "
-                       "value straight from the pointer."),
+        QStringLiteral("A slider drawn from its groove and handle images (grooveImage, "
+                       "handleImage, ... or load) unless a style of the host's is set on it; "
+                       "special makes a press set the value straight from the pointer."),
         QSize(160, 22), false, sliderIcon, create<KWC::QSliderEx>};
     lstInfos << WidgetInfo{
         QStringLiteral("KWC::QSkinCombox"), QStringLiteral("skin/QSkinCombox.h"),
         QStringLiteral("Combo box drawn from a face and arrow images"),
-        QStringLiteral("A combo box with a face image, arrow images for each state and a popup "
-                       "list that widens to its longest item."),
+        QStringLiteral("A combo box with a face image (faceImage), arrow images for each state "
+                       "(arrowImageStrip) and a popup list that widens to its longest item."),
         QSize(120, 24), false, comboBoxIcon, create<KWC::QSkinCombox>};
     lstInfos << WidgetInfo{
         QStringLiteral("KWC::VtNoImpPushButton"), QStringLiteral("skin/VtNoImpPushButton.h"),

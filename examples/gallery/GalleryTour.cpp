@@ -22,7 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -94,10 +94,10 @@ void GalleryTour::settle(int milliseconds)
     loop.exec();
 }
 
-QTableWidget* GalleryTour::dayTable(KWC::QCalendarCtrl* calendar)
+QTableView* GalleryTour::dayTable(KWC::QCalendarCtrl* calendar)
 {
-    for (QTableWidget* table : calendar->findChildren<QTableWidget*>()) {
-        if (table->rowCount() == 6 && table->columnCount() == 7)
+    for (QTableView* table : calendar->findChildren<QTableView*>()) {
+        if (table->model()->rowCount() == 6 && table->model()->columnCount() == 7)
             return table;
     }
     return nullptr;
@@ -105,14 +105,14 @@ QTableWidget* GalleryTour::dayTable(KWC::QCalendarCtrl* calendar)
 
 bool GalleryTour::clickDay(KWC::QCalendarCtrl* calendar, int day)
 {
-    QTableWidget* table = dayTable(calendar);
+    QTableView* table = dayTable(calendar);
     if (!table)
         return false;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        for (int column = 0; column < table->columnCount(); ++column) {
-            QTableWidgetItem* item = table->item(row, column);
-            if (item && item->text() == QString::number(day)) {
-                click(table->viewport(), table->visualItemRect(item).center());
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QModelIndex index = table->model()->index(row, column);
+            if (index.data().toString() == QString::number(day)) {
+                click(table->viewport(), table->visualRect(index).center());
                 return true;
             }
         }

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 class GalleryWindow;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace KWC {
@@ -40,7 +40,7 @@ public:
     // Clicks the cell of a day of the shown month; false when not shown.
     static bool clickDay(KWC::QCalendarCtrl* calendar, int day);
     // The calendar's 6 x 7 table of day cells.
-    static QTableWidget* dayTable(KWC::QCalendarCtrl* calendar);
+    static QTableView* dayTable(KWC::QCalendarCtrl* calendar);
 
 private:
     void playDay();

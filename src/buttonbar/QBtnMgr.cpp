@@ -2,9 +2,12 @@
 
 #include "ui_QBtnMgr.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
-#include <QWidget>
+#include <QLabel>
 #include <QPalette>
+#include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
@@ -127,26 +130,38 @@ QString fittedText(const QString& text, const QFontMetrics& fntMetrics, int nWid
 
 } // namespace
 
+class QBtnMgrPrivate
+{
+public:
+    bool m_bLeftAlign = false;
+    int m_nBtnSpace = 5;
+    int m_nShowBtn = 0;
+    QWidget* m_pPlayerWnd = nullptr;
+    // Guarded, so that a label or button deleted by the host is skipped
+    // instead of being touched.
+    QPointer<QLabel> m_pTextLabel;
+    std::vector<QPointer<QAbstractButton>> m_vecBtn;
+    QColor m_clrGround;
+    QString m_strText;
+};
+
 QBtnMgr::QBtnMgr(QWidget* parent)
     : QWidget(parent)
-    , m_bLeftAlign(false)
-    , m_nBtnSpace(5)
-    , m_nShowBtn(0)
-    , m_pPlayerWnd(nullptr)
+    , d(new QBtnMgrPrivate)
 {
     Ui::QBtnMgr ui;
     ui.setupUi(this);
-    m_pTextLabel = new QLabel(this);
+    d->m_pTextLabel = new QLabel(this);
     // The text is cut by counting characters, so it must be shown as the
     // characters it is, never read as markup.
-    m_pTextLabel->setTextFormat(Qt::PlainText);
+    d->m_pTextLabel->setTextFormat(Qt::PlainText);
 }
 
 QBtnMgr::~QBtnMgr() = default;
 
 int QBtnMgr::SetBtnSpace(int space)
 {
-    m_nBtnSpace = space;
+    d->m_nBtnSpace = space;
     AdjustBtnPos();
     return 0;
 }
@@ -162,7 +177,7 @@ int QBtnMgr::SetBtnIcon(int index, const QIcon& icon)
 
 void QBtnMgr::EnableModule()
 {
-    for (const auto& pBtn : m_vecBtn) {
+    for (const auto& pBtn : d->m_vecBtn) {
         if (pBtn)
             pBtn->setEnabled(true);
     }
@@ -170,7 +185,7 @@ void QBtnMgr::EnableModule()
 
 void QBtnMgr::DisableModule()
 {
-    for (const auto& pBtn : m_vecBtn) {
+    for (const auto& pBtn : d->m_vecBtn) {
         if (pBtn)
             pBtn->setEnabled(false);
     }
@@ -182,7 +197,7 @@ void QBtnMgr::ShowBtn(int index, bool show)
     if (!pBtn)
         return;
     if (show) {
-        m_nShowBtn = index;
+        d->m_nShowBtn = index;
         pBtn->show();
     } else {
         pBtn->hide();
@@ -191,12 +206,13 @@ void QBtnMgr::ShowBtn(int index, bool show)
 
 void QBtnMgr::SetLayout(bool bLeftAlign)
 {
-    m_bLeftAlign = bLeftAlign;
+    d->m_bLeftAlign = bLeftAlign;
     AdjustBtnPos();
 }
 
 void QBtnMgr::SetBtnGroundColor(const QColor& color)
 {
+    d->m_clrGround = color;
     setAutoFillBackground(true);
     // A fresh palette, so that only the window role is ours.
     QPalette pal;
@@ -208,22 +224,23 @@ int QBtnMgr::SetPlayerWnd(QWidget* wnd)
 {
     if (!wnd)
         return -1;
-    m_pPlayerWnd = wnd;
+    d->m_pPlayerWnd = wnd;
     return 0;
 }
 
 int QBtnMgr::SetBtnDlgText(QString text)
 {
-    if (!m_pTextLabel)
+    if (!d->m_pTextLabel)
         return -1;
     // The whole text, which the label may show cut, for screen readers.
     setAccessibleDescription(text);
-    if (text == m_pTextLabel->text())
+    d->m_strText = text;
+    if (text == d->m_pTextLabel->text())
         return 0;
-    const QFontMetrics fntMetrics = m_pTextLabel->fontMetrics();
-    const QRect rect = m_pTextLabel->rect();
-    m_pTextLabel->setText(fittedText(text, fntMetrics, rect.width()));
-    m_pTextLabel->update();
+    const QFontMetrics fntMetrics = d->m_pTextLabel->fontMetrics();
+    const QRect rect = d->m_pTextLabel->rect();
+    d->m_pTextLabel->setText(fittedText(text, fntMetrics, rect.width()));
+    d->m_pTextLabel->update();
     return 0;
 }
 
@@ -233,11 +250,51 @@ int QBtnMgr::AddBtn(QAbstractButton* btn)
         return -1;
     if (btn->parent() != this)
         btn->setParent(this);
-    const int nIndex = int(m_vecBtn.size());
-    m_vecBtn.emplace_back(btn);
+    const int nIndex = int(d->m_vecBtn.size());
+    d->m_vecBtn.emplace_back(btn);
     // The index is bound here, as a signature-text connection cannot carry it.
     connect(btn, &QAbstractButton::clicked, this, [this, nIndex]() { emit OnBtnClicked(nIndex); });
     return nIndex;
+}
+
+int QBtnMgr::buttonSpacing() const
+{
+    return d->m_nBtnSpace;
+}
+
+bool QBtnMgr::isLeftAligned() const
+{
+    return d->m_bLeftAlign;
+}
+
+QColor QBtnMgr::backgroundColor() const
+{
+    return d->m_clrGround;
+}
+
+QString QBtnMgr::text() const
+{
+    return d->m_strText;
+}
+
+void QBtnMgr::setButtonSpacing(int space)
+{
+    SetBtnSpace(space);
+}
+
+void QBtnMgr::setLeftAligned(bool bLeftAlign)
+{
+    SetLayout(bLeftAlign);
+}
+
+void QBtnMgr::setBackgroundColor(const QColor& color)
+{
+    SetBtnGroundColor(color);
+}
+
+void QBtnMgr::setText(const QString& text)
+{
+    SetBtnDlgText(text);
 }
 
 void QBtnMgr::AdjustBtnPos()
@@ -247,22 +304,22 @@ void QBtnMgr::AdjustBtnPos()
     // int sum would overflow (undefined behaviour) for large ones.
     qint64 x = rc.width();
     int h = 0;
-    for (size_t i = 0; i < m_vecBtn.size(); ++i) {
-        QAbstractButton* pBtn = m_vecBtn[i];
+    for (size_t i = 0; i < d->m_vecBtn.size(); ++i) {
+        QAbstractButton* pBtn = d->m_vecBtn[i];
         if (!pBtn || pBtn->isHidden())
             continue;
         const int w = pBtn->width();
         h = pBtn->height();
-        if (m_bLeftAlign) {
+        if (d->m_bLeftAlign) {
             // The index counts hidden buttons too, so they leave their gap.
-            pBtn->setGeometry(toCoordinate(qint64(i) * w + m_nBtnSpace), 0, w, h);
+            pBtn->setGeometry(toCoordinate(qint64(i) * w + d->m_nBtnSpace), 0, w, h);
         } else {
-            x -= qint64(w) + m_nBtnSpace;
+            x -= qint64(w) + d->m_nBtnSpace;
             pBtn->move(toCoordinate(x), pBtn->y());
         }
     }
-    if (!m_bLeftAlign && m_pTextLabel)
-        m_pTextLabel->setGeometry(0, 0, toCoordinate(x), h);
+    if (!d->m_bLeftAlign && d->m_pTextLabel)
+        d->m_pTextLabel->setGeometry(0, 0, toCoordinate(x), h);
     // The bar takes the height of the last visible button, not the tallest.
     resize(rc.width(), h);
 }
@@ -274,9 +331,9 @@ void QBtnMgr::resizeEvent(QResizeEvent*)
 
 QAbstractButton* QBtnMgr::buttonAt(int index) const
 {
-    if (index < 0 || index >= int(m_vecBtn.size()))
+    if (index < 0 || index >= int(d->m_vecBtn.size()))
         return nullptr;
-    return m_vecBtn[size_t(index)];
+    return d->m_vecBtn[size_t(index)];
 }
 
 } // namespace KWC

@@ -13,25 +13,42 @@
 /// leave the layout alone, so a host calls SetLayout after changing the set
 /// of buttons. A button added while the bar is shown stays hidden until
 /// ShowBtn shows it, as any Qt child.
+///
+/// The settings are also properties (buttonSpacing, leftAligned,
+/// backgroundColor, text), so a Designer form or a style sheet
+/// (qproperty-...) can set them; their setters and EnableModule and
+/// DisableModule are public slots a host or a form can connect.
 #pragma once
 
 #include "kwc_export.h"
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QIcon>
-#include <QLabel>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <vector>
+#include <memory>
+
+class QAbstractButton;
 
 namespace KWC {
+
+class QBtnMgrPrivate;
 
 class KWC_EXPORT QBtnMgr : public QWidget
 {
     Q_OBJECT
+    /// Gap between buttons, in pixels (default 5), as SetBtnSpace() sets it.
+    Q_PROPERTY(int buttonSpacing READ buttonSpacing WRITE setButtonSpacing)
+    /// Whether the buttons are laid out from the left (default false), as
+    /// SetLayout() sets it.
+    Q_PROPERTY(bool leftAligned READ isLeftAligned WRITE setLeftAligned)
+    /// Background colour of the bar, as SetBtnGroundColor() sets it; invalid
+    /// (the default) until one is set.
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    /// The whole text of the text line, as SetBtnDlgText() sets it; the line
+    /// may show it cut.
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     /// Creates an empty bar, laid out from the right with its text line on the left.
@@ -44,10 +61,6 @@ public:
     /// Sets the icon of the button at @p index; 0 when set.
     /// -1 for an index outside the list.
     int SetBtnIcon(int index, const QIcon& icon);
-    /// Enables every button.
-    void EnableModule();
-    /// Disables every button.
-    void DisableModule();
     /// Shows or hides the button at @p index; the layout waits for SetLayout().
     /// Ignores an index outside the list.
     void ShowBtn(int index, bool show);
@@ -68,6 +81,29 @@ public:
     /// OnBtnClicked with the returned list index. -1 for a null button.
     int AddBtn(QAbstractButton* btn);
 
+    /// The gap between buttons.
+    int buttonSpacing() const;
+    /// Whether the buttons are laid out from the left.
+    bool isLeftAligned() const;
+    /// The background colour last set, or an invalid colour.
+    QColor backgroundColor() const;
+    /// The whole text last given to the text line.
+    QString text() const;
+
+public slots:
+    /// Enables every button.
+    void EnableModule();
+    /// Disables every button.
+    void DisableModule();
+    /// The same as SetBtnSpace().
+    void setButtonSpacing(int space);
+    /// The same as SetLayout().
+    void setLeftAligned(bool bLeftAlign);
+    /// The same as SetBtnGroundColor().
+    void setBackgroundColor(const QColor& color);
+    /// The same as SetBtnDlgText().
+    void setText(const QString& text);
+
 signals:
     /// Emitted when the button at the given index, as AddBtn() returned it, is clicked.
     void OnBtnClicked(int);
@@ -84,14 +120,7 @@ private:
     // the button has been deleted since it was added.
     QAbstractButton* buttonAt(int index) const;
 
-    bool m_bLeftAlign;
-    int m_nBtnSpace;
-    int m_nShowBtn;
-    QWidget* m_pPlayerWnd;
-    // Guarded, so that a label or button deleted by the host is skipped
-    // instead of being touched.
-    QPointer<QLabel> m_pTextLabel;
-    std::vector<QPointer<QAbstractButton>> m_vecBtn;
+    std::unique_ptr<QBtnMgrPrivate> const d;
 };
 
 } // namespace KWC

@@ -1,21 +1,21 @@
 #include "calendar/QCalendarCtrl.h"
 
-#include "calendar/CalendarMath_p.h"
-#include "common/ImageFile_p.h"
+#include "calendar/CalendarMonthModel_p.h"
+#include "calendar/DayCellDelegate_p.h"
+#include "calendar/QCalendarCtrl_p.h"
 #include "common/StripCutter_p.h"
 #include "skin/PixmapButtonEx.h"
 
 #include <QColor>
-#include <QDate>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMap>
+#include <QPointer>
 #include <QStringList>
-#include <QTableWidget>
 
 namespace KWC {
 
@@ -23,63 +23,53 @@ using namespace CalendarMath;
 
 namespace {
 
+// Both tables share one look.
+const char* const kTableStyleSheet =
+    "QTableView { color: black; background-color: rgb(197,202,211)} "
+    "QTableView::item:selected { "
+    "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc) } "
+    "QTableView {gridline-color: rgb(134, 143, 159); }";
+
+constexpr int kDayCellSize = 23;
+constexpr int kChooserCellSize = 40;
+
 QString yearText(int year)
 {
     return QString("%1").arg(year, 0, 10, QChar(' '));
 }
 
-// Both tables share one look; only the whitespace between the pieces
-// differs, which the style-sheet parser ignores.
-QString tableStyleSheet(const QString& separator)
-{
-    const QStringList pieces = {
-        QStringLiteral("QTableView { color: black; background-color: rgb(197,202,211)}"),
-        QStringLiteral("QTableView::item:selected {"),
-        QStringLiteral("background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-                       "stop: 0 #6ea1f1, stop: 1 #567dbc) }"),
-        QStringLiteral("QTableView {gridline-color: rgb(134, 143, 159); }"),
-    };
-    return pieces.join(separator) + QLatin1Char(' ');
-}
-
-void setUpTable(QTableWidget* table, int cellSize, const QString& styleSheet)
+void setUpTable(QTableView* table, int cellSize)
 {
     table->setFrameShape(QFrame::NoFrame);
     table->horizontalHeader()->setVisible(false);
     table->verticalHeader()->setVisible(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Focus by Tab and click, for the keys; the calendar handles them.
+    // Focus by Tab and click, for the keys; the calendar handles them. The
+    // table is one Tab stop: Tab leaves it instead of walking its cells.
     table->setFocusPolicy(Qt::StrongFocus);
+    table->setTabKeyNavigation(false);
     table->setMouseTracking(true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The cells are small for the font: a number cut at the cell's edge still
-    // reads, an elided one shows as nothing at all.
-    table->setTextElideMode(Qt::ElideNone);
     // The headers' minimum section size follows the font (25 pixels for the
     // default one) and would silently raise 23-pixel rows to it.
     table->horizontalHeader()->setMinimumSectionSize(cellSize);
     table->verticalHeader()->setMinimumSectionSize(cellSize);
-    for (int r = 0; r < table->rowCount(); ++r)
-        table->setRowHeight(r, cellSize);
-    for (int c = 0; c < table->columnCount(); ++c)
-        table->setColumnWidth(c, cellSize);
-    table->setStyleSheet(styleSheet);
+    table->horizontalHeader()->setDefaultSectionSize(cellSize);
+    table->verticalHeader()->setDefaultSectionSize(cellSize);
+    table->setStyleSheet(QString::fromLatin1(kTableStyleSheet));
 }
 
-QModelIndex dayIndex(const QTableWidget* table, int nCell)
+// Qt sends a name event for every setAccessibleName, changed or not.
+void setNameIfChanged(QWidget* widget, const QString& strName)
 {
-    return table->model()->index(nCell / kDayColumns, nCell % kDayColumns);
+    if (widget->accessibleName() != strName)
+        widget->setAccessibleName(strName);
 }
 
-int cellOfItem(const QTableWidgetItem* item)
+void setDescriptionIfChanged(QWidget* widget, const QString& strDescription)
 {
-    return item->row() * kDayColumns + item->column();
-}
-
-// A record mark is a pixmap background; a cleared cell has a colour.
-bool isMarked(const QModelIndex& index)
-{
-    return index.data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
+    if (widget->accessibleDescription() != strDescription)
+        widget->setAccessibleDescription(strDescription);
 }
 
 // How many days a key moves the selected day, as in Qt's own calendar;
@@ -103,272 +93,180 @@ bool isPickKey(int nKey)
     return nKey == Qt::Key_Return || nKey == Qt::Key_Enter;
 }
 
+bool isTabKey(int nKey)
+{
+    return nKey == Qt::Key_Tab || nKey == Qt::Key_Backtab;
+}
+
 } // namespace
 
-QCalendarCtrl::QCalendarCtrl(QWidget* parent)
-    : QWidget(parent)
-    , m_pWeekLabel(nullptr)
-    , m_pBtnNext(nullptr)
-    , m_pBtnPrev(nullptr)
-    , m_pBtnYear(nullptr)
-    , m_pBtnMonth(nullptr)
-    , m_pDayTable(nullptr)
-    , m_pYearMonthTable(nullptr)
-    , m_pDayModel(nullptr)
-    , m_pYearMonthModel(nullptr)
-    , m_nYear(0)
-    , m_nMonth(0)
-    , m_nDay(0)
-    , m_nPageLast(0)
-    , m_nPageFirst(0)
-    , m_ePage(Page::Days)
-    , m_pRecordFile(new CachedImageFile)
-{
-    setFixedSize(166, 195);
+// ---------------------------------------------------------------------------
+// QCalendarCtrlPrivate
 
+QCalendarCtrlPrivate::QCalendarCtrlPrivate(QCalendarCtrl* pOwner)
+    : q(pOwner)
+{
+}
+
+void QCalendarCtrlPrivate::buildChildren()
+{
     const QColor clrCaption(255, 255, 255, 255);
     const QColor clrCaptionHighLight(0, 0, 0, 255);
 
-    m_pBtnPrev = new PixmapButtonEx(this);
+    m_pBtnPrev = new PixmapButtonEx(q);
     m_pBtnPrev->setGeometry(0, 0, 14, 20);
 
-    m_pBtnYear = new PixmapButtonEx(this);
+    m_pBtnYear = new PixmapButtonEx(q);
     m_pBtnYear->setGeometry(14, 0, 75, 20);
     m_pBtnYear->setTextColor(clrCaption);
     m_pBtnYear->SetHighLightColor(clrCaptionHighLight);
 
-    m_pBtnMonth = new PixmapButtonEx(this);
+    m_pBtnMonth = new PixmapButtonEx(q);
     m_pBtnMonth->setGeometry(89, 0, 60, 20);
     m_pBtnMonth->setTextColor(clrCaption);
     m_pBtnMonth->SetHighLightColor(clrCaptionHighLight);
 
-    m_pBtnNext = new PixmapButtonEx(this);
+    m_pBtnNext = new PixmapButtonEx(q);
     m_pBtnNext->setGeometry(149, 0, 14, 20);
 
-    const QString strTabs(9, QLatin1Char('\t'));
-
-    m_pYearMonthTable = new QTableWidget(3, 4, this);
+    m_pYearMonthTable = new ClickAfterRelease<QTableWidget>(3, 4, q);
     m_pYearMonthTable->setGeometry(1, 23, 163, 122);
-    setUpTable(m_pYearMonthTable, 40,
-               tableStyleSheet(QLatin1Char(' ') + strTabs + QLatin1String("  ")));
+    setUpTable(m_pYearMonthTable, kChooserCellSize);
     m_pYearMonthTable->hide();
+    m_pYearMonthModel = m_pYearMonthTable->model();
+    for (int r = 0; r < m_pYearMonthTable->rowCount(); ++r) {
+        for (int c = 0; c < m_pYearMonthTable->columnCount(); ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            m_pYearMonthTable->setItem(r, c, item);
+        }
+    }
 
-    m_pWeekLabel = new QLabel(this);
+    m_pWeekLabel = new QLabel(q);
     m_pWeekLabel->setGeometry(0, 23, 163, 22);
 
-    m_pDayTable = new QTableWidget(kDayRows, kDayColumns, this);
+    m_pMonthModel = new CalendarMonthModel(q);
+    m_pDayTable = new ClickAfterRelease<QTableView>(q);
+    m_pDayTable->setModel(m_pMonthModel);
+    m_pDayTable->setItemDelegate(new DayCellDelegate(m_pDayTable));
     m_pDayTable->setGeometry(1, 48, 163, 140);
-    setUpTable(m_pDayTable, 23, tableStyleSheet(QLatin1Char(' ') + strTabs + QLatin1Char(' ')));
+    setUpTable(m_pDayTable, kDayCellSize);
 
-    m_pDayModel = m_pDayTable->model();
-    m_pYearMonthModel = m_pYearMonthTable->model();
-
-    const QDate dtToday = QDate::currentDate();
-    m_nYear = dtToday.year();
-    m_nMonth = dtToday.month();
-    m_nDay = dtToday.day();
-
-    connect(m_pBtnPrev, SIGNAL(clicked()), this, SLOT(OnPreviewMonth()));
-    connect(m_pBtnYear, SIGNAL(clicked()), this, SLOT(OnShowYearMonthWidget()));
-    connect(m_pBtnMonth, SIGNAL(clicked()), this, SLOT(OnShowYearMonthWidget()));
-    connect(m_pBtnNext, SIGNAL(clicked()), this, SLOT(OnNextMonth()));
-    connect(m_pYearMonthTable, SIGNAL(itemClicked(QTableWidgetItem*)),
-            this, SLOT(OnTabItemClicked(QTableWidgetItem*)));
-    connect(m_pDayTable, SIGNAL(itemSelectionChanged()), this, SLOT(OnSelectionChanged()));
-    connect(m_pDayTable, SIGNAL(itemClicked(QTableWidgetItem*)),
-            this, SLOT(OnTableClick(QTableWidgetItem*)));
-    // Made here, before any host connection, so that the day is clamped and
-    // the grid filled by the time a host receiver runs.
-    connect(this, SIGNAL(sgnMonthChanged(int,int)), this, SLOT(OnMonthChanged(int,int)));
-
-    m_pDayTable->installEventFilter(this);
-    m_pYearMonthTable->installEventFilter(this);
-
-    InitDate();
-    updateAccessibleNames();
-}
-
-QCalendarCtrl::~QCalendarCtrl() = default;
-
-int QCalendarCtrl::SetSelDate(int year, int month, int day)
-{
-    const bool bMonthChanged = year != m_nYear || month != m_nMonth;
-    // Stored before the signal, so that the nested call from OnMonthChanged
-    // finds nothing changed and does not emit again.
-    m_nYear = year;
-    m_nMonth = month;
-    m_nDay = day;
-    if (bMonthChanged)
-        emit sgnMonthChanged(year, month);
-    InitDate();
-    return 0;
-}
-
-int QCalendarCtrl::GetSelDate(int* year, int* month, int* day)
-{
-    if (!year || !month || !day)
-        return -1;
-    const Month shown{m_nYear, m_nMonth};
-    const QList<QTableWidgetItem*> lstSelected = m_pDayTable->selectedItems();
-    for (const QTableWidgetItem* item : lstSelected) {
-        const int nDay = dayInCell(shown, cellOfItem(item));
-        if (nDay == 0)
-            continue;
-        *year = m_nYear;
-        *month = m_nMonth;
-        *day = nDay;
-    }
-    return 0;
-}
-
-int QCalendarCtrl::SetRecordDate(int year, int month, int day, bool hasRecord)
-{
-    const int nCell = cellOfDay(Month{m_nYear, m_nMonth}, day);
-    if (year != m_nYear || month != m_nMonth || nCell < 0)
-        return 0;
-
-    const QVariant varMark = hasRecord
-        ? QVariant(m_pRecordFile->pixmap(m_strSkinPath + QLatin1String("/record.png")).copy(0, 0, 24, 24))
-        : QVariant(m_pDayTable->palette().color(QPalette::Window));
-    m_pDayModel->setData(dayIndex(m_pDayTable, nCell), varMark, Qt::BackgroundRole);
-    updateDayAccessibleText(nCell);
-    return 0;
-}
-
-void QCalendarCtrl::ClearHasRecord()
-{
-    const QColor clrWindow = m_pDayTable->palette().color(QPalette::Window);
-    const int nCurrentRow = m_pDayTable->currentRow();
-    const int nCurrentColumn = m_pDayTable->currentColumn();
-    for (int nCell = 0; nCell < kDayCells; ++nCell) {
-        const QModelIndex index = dayIndex(m_pDayTable, nCell);
-        if (index.row() == nCurrentRow && index.column() == nCurrentColumn)
-            continue;
-        m_pDayModel->setData(index, clrWindow, Qt::BackgroundRole);
-        updateDayAccessibleText(nCell);
-    }
-}
-
-int QCalendarCtrl::SetSkinPath(const char* path)
-{
-    m_strSkinPath = QString::fromUtf8(path ? path : "");
-
-    const auto loadArrow = [this](PixmapButtonEx* button, const QString& name) {
-        const QVector<QPixmap> vecSlices =
-            cutStrip(readPixmapFile(m_strSkinPath + name), 5, LeftoverColumns::Spread);
-        std::copy(vecSlices.begin(), vecSlices.end(), m_pixSlices);
-        button->load(m_pixSlices[0], m_pixSlices[1], m_pixSlices[2], m_pixSlices[3], m_pixSlices[4]);
+    QCalendarCtrl* pOwner = q;
+    m_pDayTable->onClicked = [this](const QModelIndex& index) { pickDay(index); };
+    m_pYearMonthTable->onClicked = [pOwner, this](const QModelIndex& index) {
+        pOwner->OnTabItemClicked(m_pYearMonthTable->item(index.row(), index.column()));
     };
-
-    loadArrow(m_pBtnPrev, QStringLiteral("/leftbtn.png"));
-
-    const QPixmap pixMonth = readPixmapFile(m_strSkinPath + QLatin1String("/monthbtn.png"));
-    const QPixmap pixYear = readPixmapFile(m_strSkinPath + QLatin1String("/yearbtn.png"));
-    m_pBtnYear->load(pixYear, pixYear, pixYear, pixYear, pixYear);
-    m_pBtnMonth->load(pixMonth, pixMonth, pixMonth, pixMonth, pixMonth);
-
-    loadArrow(m_pBtnNext, QStringLiteral("/rightbtn.png"));
-
-    m_pWeekLabel->setPixmap(readPixmapFile(m_strSkinPath + QLatin1String("/weekday.png")));
-    return 0;
 }
 
-int QCalendarCtrl::GetDaysOfMonth(int year, int month)
+void QCalendarCtrlPrivate::InitDate()
 {
-    return daysInMonth(Month{year, month});
-}
-
-bool QCalendarCtrl::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pDayTable) {
-        if (event->type() == QEvent::KeyPress)
-            return handleDayKey(static_cast<QKeyEvent*>(event));
-        // Before the view's own handler, which would make the first cell
-        // current: the keys start from the selected day.
-        if (event->type() == QEvent::FocusIn)
-            makeSelectedDayCurrent();
-    } else if (watched == m_pYearMonthTable && event->type() == QEvent::KeyPress) {
-        return handleChooserKey(static_cast<QKeyEvent*>(event));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void QCalendarCtrl::InitDate()
-{
-    m_pBtnYear->setText(yearText(m_nYear));
+    const Month shown = m_pMonthModel->month();
+    m_pBtnYear->setText(yearText(shown.nYear));
     QString strMonth;
-    MonthToEnglish(m_nMonth, strMonth);
+    MonthToEnglish(shown.nMonth, strMonth);
     m_pBtnMonth->setText(strMonth);
 
-    const Month shown{m_nYear, m_nMonth};
-    const int nDays = daysInMonth(shown);
-    // A month that is no date has no days: the grid goes blank, and the day
-    // is kept for the next valid month.
-    if (nDays > 0 && m_nDay > nDays)
-        m_nDay = nDays;
-
-    // One write a cell, so that a cell that does not change costs no
-    // repaint: the day (or the empty string), its alignment and its name.
-    QMap<int, QVariant> mapRoles;
-    for (int nCell = 0; nCell < kDayCells; ++nCell) {
-        const QModelIndex index = dayIndex(m_pDayTable, nCell);
-        const int nDay = dayInCell(shown, nCell);
-        mapRoles.clear();
-        if (nDay > 0) {
-            mapRoles.insert(Qt::EditRole, nDay);
-            mapRoles.insert(Qt::TextAlignmentRole, int(Qt::AlignCenter));
-        } else {
-            mapRoles.insert(Qt::EditRole, QString(""));
-        }
-        mapRoles.insert(Qt::AccessibleTextRole, dayAccessibleText(nCell));
-        m_pDayModel->setItemData(index, mapRoles);
-        m_pDayTable->item(index.row(), index.column())->setSelected(nDay > 0 && nDay == m_nDay);
+    QItemSelectionModel* pSelection = m_pDayTable->selectionModel();
+    const QModelIndex index = m_pMonthModel->indexOfDay(m_pMonthModel->selectedDay());
+    if (index.isValid()) {
+        pSelection->select(index, QItemSelectionModel::ClearAndSelect);
+        makeSelectedDayCurrent();
+    } else {
+        pSelection->clearSelection();
     }
     updateAccessibleNames();
 }
 
-void QCalendarCtrl::MonthToEnglish(int month, QString& out)
+void QCalendarCtrlPrivate::MonthToEnglish(int month, QString& out) const
 {
     static const char* const szMonths[12] = {
-        QT_TR_NOOP("Jan"), QT_TR_NOOP("Feb"), QT_TR_NOOP("Mar"), QT_TR_NOOP("Apr"),
-        QT_TR_NOOP("May"), QT_TR_NOOP("Jun"), QT_TR_NOOP("Jul"), QT_TR_NOOP("Aug"),
-        QT_TR_NOOP("Sep"), QT_TR_NOOP("Oct"), QT_TR_NOOP("Nov"), QT_TR_NOOP("Dec"),
+        QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Jan"), QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Feb"),
+        QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Mar"), QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Apr"),
+        QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "May"), QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Jun"),
+        QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Jul"), QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Aug"),
+        QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Sep"), QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Oct"),
+        QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Nov"), QT_TRANSLATE_NOOP("KWC::QCalendarCtrl", "Dec"),
     };
     if (month >= 1 && month <= 12)
-        out = tr(szMonths[month - 1]);
+        out = QCalendarCtrl::tr(szMonths[month - 1]);
 }
 
-// One month step of the day view, either way: the shown month moves, then
-// the signal and the grid fill, as the arrows and Page Up/Down do it.
-void QCalendarCtrl::stepMonth(int nSteps)
+bool QCalendarCtrlPrivate::changeDate(const Month& to, int nDay, MonthSignal eSignal)
 {
-    const Month to = CalendarMath::stepMonth(Month{m_nYear, m_nMonth}, nSteps);
-    if (to == Month{m_nYear, m_nMonth})
-        return;
-    m_nYear = to.nYear;
-    m_nMonth = to.nMonth;
-    emit sgnMonthChanged(m_nYear, m_nMonth);
+    const Month from = m_pMonthModel->month();
+    const QDate dtFrom = m_pMonthModel->selectedDate();
+    m_pMonthModel->setMonth(to, nDay);
     InitDate();
+
+    const bool bMonthChanged = to != from;
+    const QDate dtTo = m_pMonthModel->selectedDate();
+    QPointer<QCalendarCtrl> guard(q);
+    if (bMonthChanged || eSignal == MonthSignal::Always) {
+        emit q->sgnMonthChanged(to.nYear, to.nMonth);
+        if (!guard)
+            return false;
+    }
+    if (bMonthChanged) {
+        emit q->currentPageChanged(to.nYear, to.nMonth);
+        if (!guard)
+            return false;
+    }
+    if (dtTo != dtFrom) {
+        emit q->selectionChanged(dtTo);
+        if (!guard)
+            return false;
+    }
+    return true;
+}
+
+bool QCalendarCtrlPrivate::pickDay(const QModelIndex& index)
+{
+    const int nDay = m_pMonthModel->dayAt(index);
+    if (nDay == 0)
+        return true;
+    if (!changeDate(m_pMonthModel->month(), nDay))
+        return false;
+    QPointer<QCalendarCtrl> guard(q);
+    const QDate dtPicked = m_pMonthModel->selectedDate();
+    emit q->sgnWidgetShow();
+    if (!guard)
+        return false;
+    emit q->activated(dtPicked);
+    return !guard.isNull();
+}
+
+// One month step of the day view, either way, as the arrows and Page
+// Up/Down do it.
+bool QCalendarCtrlPrivate::stepMonth(int nSteps)
+{
+    const Month from = m_pMonthModel->month();
+    const Month to = CalendarMath::stepMonth(from, nSteps);
+    if (to == from)
+        return true;
+    return changeDate(to, m_pMonthModel->selectedDay());
 }
 
 // What an arrow does on each page: nothing on the month list, a page of
 // years on the year list, a month in the day view.
-void QCalendarCtrl::stepArrow(int nSteps)
+bool QCalendarCtrlPrivate::stepArrow(int nSteps)
 {
     if (m_ePage == Page::Years) {
         const int nFirst = stepYearPage(m_nPageFirst, nSteps);
         if (nFirst != m_nPageFirst)
             fillChooser(nFirst);
-    } else if (m_ePage == Page::Days) {
-        stepMonth(nSteps);
+        return true;
     }
+    if (m_ePage == Page::Days)
+        return stepMonth(nSteps);
+    return true;
 }
 
-void QCalendarCtrl::openChooser(Page ePage)
+void QCalendarCtrlPrivate::openChooser(Page ePage)
 {
     const bool bHadFocus = m_pDayTable->hasFocus();
     showPage(ePage);
-    fillChooser(ePage == Page::Months ? 1 : yearPageStart(m_nYear));
+    fillChooser(ePage == Page::Months ? 1 : yearPageStart(m_pMonthModel->month().nYear));
     if (bHadFocus || m_pBtnMonth->hasFocus() || m_pBtnYear->hasFocus())
         m_pYearMonthTable->setFocus(Qt::OtherFocusReason);
     m_pYearMonthTable->setCurrentItem(nullptr);
@@ -376,7 +274,7 @@ void QCalendarCtrl::openChooser(Page ePage)
 
 // Values from nFirst, left to right and top to bottom: month names below
 // 13, years from there.
-void QCalendarCtrl::fillChooser(int nFirst)
+void QCalendarCtrlPrivate::fillChooser(int nFirst)
 {
     m_nPageFirst = nFirst;
     int v = nFirst;
@@ -391,13 +289,12 @@ void QCalendarCtrl::fillChooser(int nFirst)
                 m_pYearMonthModel->setData(index, v, Qt::EditRole);
             }
             m_pYearMonthModel->setData(index, v, Qt::UserRole);
-            m_pYearMonthTable->item(r, c)->setTextAlignment(Qt::AlignCenter);
         }
     }
     m_nPageLast = v - 1;
 }
 
-void QCalendarCtrl::showPage(Page ePage)
+void QCalendarCtrlPrivate::showPage(Page ePage)
 {
     m_ePage = ePage;
     const bool bDays = ePage == Page::Days;
@@ -415,31 +312,47 @@ void QCalendarCtrl::showPage(Page ePage)
     updateAccessibleNames();
 }
 
-// Keys of Qt's own calendar: arrows by a day and a week, Home and End to
-// the month's ends, Page Up/Down by a month, Return or Enter to pick.
-bool QCalendarCtrl::handleDayKey(QKeyEvent* event)
+bool QCalendarCtrlPrivate::handleKey(QObject* watched, QKeyEvent* event)
 {
+    // Tab and Shift+Tab leave a table by its focus policy; Ctrl+Tab, which
+    // the view would swallow, leaves it the same way.
+    if (isTabKey(event->key()) && (event->modifiers() & Qt::ControlModifier)) {
+        const bool bBack = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        q->focusNextPrevChild(!bBack);
+        return true;
+    }
     if (event->modifiers() & ~Qt::KeypadModifier)
         return false;
-    const QDate dtSelected(m_nYear, m_nMonth, m_nDay);
+    if (watched == m_pDayTable)
+        return handleDayKey(event);
+    return handleChooserKey(event);
+}
+
+// Keys of Qt's own calendar: arrows by a day and a week, Home and End to
+// the month's ends, Page Up/Down by a month, Return or Enter to pick. Each
+// path ends with its signals: nothing of the calendar is touched after.
+bool QCalendarCtrlPrivate::handleDayKey(QKeyEvent* event)
+{
+    const QDate dtSelected = m_pMonthModel->selectedDate();
     int nDays = 0;
-    if (dayKeyDistance(event->key(), dtSelected, isRightToLeft(), nDays)) {
-        moveSelectedDay(stepDay(dtSelected, nDays));
+    if (dayKeyDistance(event->key(), dtSelected, q->isRightToLeft(), nDays)) {
+        const QDate dtTo = stepDay(dtSelected, nDays);
+        if (dtTo.isValid() && dtTo != dtSelected)
+            changeDate(Month{dtTo.year(), dtTo.month()}, dtTo.day());
         return true;
     }
     switch (event->key()) {
     case Qt::Key_PageUp:
         stepMonth(-1);
-        makeSelectedDayCurrent();
         return true;
     case Qt::Key_PageDown:
         stepMonth(1);
-        makeSelectedDayCurrent();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        const QList<QTableWidgetItem*> lstSelected = m_pDayTable->selectedItems();
-        OnTableClick(lstSelected.isEmpty() ? nullptr : lstSelected.first());
+        const QModelIndexList lstSelected = m_pDayTable->selectionModel()->selectedIndexes();
+        if (!lstSelected.isEmpty())
+            pickDay(lstSelected.first());
         return true;
     }
     default:
@@ -449,144 +362,316 @@ bool QCalendarCtrl::handleDayKey(QKeyEvent* event)
 
 // The view moves among the cells itself; the calendar adds the pick and
 // the year paging.
-bool QCalendarCtrl::handleChooserKey(QKeyEvent* event)
+bool QCalendarCtrlPrivate::handleChooserKey(QKeyEvent* event)
 {
-    if (event->modifiers() & ~Qt::KeypadModifier)
-        return false;
     if (isPickKey(event->key())) {
-        OnTabItemClicked(m_pYearMonthTable->currentItem());
+        q->OnTabItemClicked(m_pYearMonthTable->currentItem());
         return true;
     }
     if (event->key() == Qt::Key_PageUp) {
-        OnPreviewMonth();
+        stepArrow(-1);
         return true;
     }
     if (event->key() == Qt::Key_PageDown) {
-        OnNextMonth();
+        stepArrow(1);
         return true;
     }
     return false;
 }
 
-void QCalendarCtrl::moveSelectedDay(const QDate& dtTo)
+// The keys work on the selected day, so it is the view's current cell
+// while the grid has focus, as after a click on it.
+void QCalendarCtrlPrivate::makeSelectedDayCurrent()
 {
-    if (!dtTo.isValid() || dtTo == QDate(m_nYear, m_nMonth, m_nDay))
-        return;
-    SetSelDate(dtTo.year(), dtTo.month(), dtTo.day());
-    makeSelectedDayCurrent();
+    const QModelIndex index = m_pMonthModel->indexOfDay(m_pMonthModel->selectedDay());
+    if (index.isValid() && m_pDayTable->hasFocus())
+        m_pDayTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
-// The keys work on the selected day, so it is the view's current cell as
-// after a click on it; the selection stays as the grid fill made it.
-void QCalendarCtrl::makeSelectedDayCurrent()
-{
-    const int nCell = cellOfDay(Month{m_nYear, m_nMonth}, m_nDay);
-    if (nCell >= 0)
-        m_pDayTable->selectionModel()->setCurrentIndex(dayIndex(m_pDayTable, nCell), QItemSelectionModel::NoUpdate);
-}
-
-// A screen reader reads a day cell as its full date, and whether it is
-// marked; a blank cell reads as nothing.
-QString QCalendarCtrl::dayAccessibleText(int nCell) const
-{
-    const int nDay = dayInCell(Month{m_nYear, m_nMonth}, nCell);
-    if (nDay == 0)
-        return QString("");
-    QString strText = locale().toString(QDate(m_nYear, m_nMonth, nDay), QLocale::LongFormat);
-    if (isMarked(dayIndex(m_pDayTable, nCell)))
-        strText += tr(", has recordings");
-    return strText;
-}
-
-void QCalendarCtrl::updateDayAccessibleText(int nCell)
-{
-    m_pDayModel->setData(dayIndex(m_pDayTable, nCell), dayAccessibleText(nCell), Qt::AccessibleTextRole);
-}
-
-void QCalendarCtrl::updateAccessibleNames()
+void QCalendarCtrlPrivate::updateAccessibleNames()
 {
     const bool bYears = m_ePage == Page::Years;
-    m_pBtnPrev->setAccessibleName(bYears ? tr("Previous year") : tr("Previous month"));
-    m_pBtnNext->setAccessibleName(bYears ? tr("Next year") : tr("Next month"));
-    m_pBtnYear->setAccessibleName(tr("Choose year"));
-    m_pBtnMonth->setAccessibleName(tr("Choose month"));
-    const QDate dtFirst(m_nYear, m_nMonth, 1);
-    const QString strShown = dtFirst.isValid() ? locale().toString(dtFirst, QStringLiteral("MMMM yyyy")) : QString();
-    m_pBtnYear->setAccessibleDescription(strShown);
-    m_pBtnMonth->setAccessibleDescription(strShown);
-    m_pDayTable->setAccessibleName(strShown);
+    setNameIfChanged(m_pBtnPrev, bYears ? QCalendarCtrl::tr("Previous year") : QCalendarCtrl::tr("Previous month"));
+    setNameIfChanged(m_pBtnNext, bYears ? QCalendarCtrl::tr("Next year") : QCalendarCtrl::tr("Next month"));
+    // The year and month buttons are named by their captions, which Qt
+    // announces itself when they change; what they do is their description.
+    setDescriptionIfChanged(m_pBtnYear, QCalendarCtrl::tr("Choose year"));
+    setDescriptionIfChanged(m_pBtnMonth, QCalendarCtrl::tr("Choose month"));
+    if (m_ePage != Page::Days)
+        setNameIfChanged(m_pYearMonthTable, bYears ? QCalendarCtrl::tr("Choose year") : QCalendarCtrl::tr("Choose month"));
+
+    const Month shown = m_pMonthModel->month();
+    const QDate dtFirst(shown.nYear, shown.nMonth, 1);
+    setNameIfChanged(m_pDayTable, dtFirst.isValid() ? q->locale().toString(dtFirst, QStringLiteral("MMMM yyyy")) : QString());
 }
 
-void QCalendarCtrl::OnSelectionChanged()
+void QCalendarCtrlPrivate::updateLocale()
 {
-    const Month shown{m_nYear, m_nMonth};
-    const QList<QTableWidgetItem*> lstSelected = m_pDayTable->selectedItems();
-    for (QTableWidgetItem* item : lstSelected) {
-        if (dayInCell(shown, cellOfItem(item)) == 0)
-            item->setSelected(false);
+    const QLocale locale = q->locale();
+    m_pMonthModel->setLocale(locale);
+    QStringList lstDays;
+    for (int nColumn = 0; nColumn < kDayColumns; ++nColumn)
+        lstDays << locale.dayName(nColumn == 0 ? 7 : nColumn, QLocale::LongFormat);
+    setNameIfChanged(m_pWeekLabel, lstDays.join(QStringLiteral(", ")));
+    updateAccessibleNames();
+}
+
+// The tables carry a style sheet and the buttons a caption font of their
+// own, so none of them would follow the calendar's font by itself. Two
+// digits do not fit a 23-pixel cell in the usual default fonts: unless the
+// host chose the font, the day numbers get a size that fits.
+void QCalendarCtrlPrivate::applyFont(bool bHostFont)
+{
+    const QFont font = q->font();
+    m_pDayTable->setFont(bHostFont ? font : DayCellDelegate::fittingFont(font, m_pDayTable->columnWidth(0)));
+    if (!bHostFont)
+        return;
+    for (QWidget* child : {static_cast<QWidget*>(m_pYearMonthTable), static_cast<QWidget*>(m_pBtnPrev),
+                           static_cast<QWidget*>(m_pBtnYear), static_cast<QWidget*>(m_pBtnMonth),
+                           static_cast<QWidget*>(m_pBtnNext)})
+        child->setFont(font);
+}
+
+void QCalendarCtrlPrivate::loadSkin(const QString& strFolder)
+{
+    m_strSkinPath = strFolder;
+
+    const auto loadArrow = [this](PixmapButtonEx* button, const QString& name, int nSlot) {
+        const QVector<QPixmap> vecSlices =
+            cutStrip(readPixmapFile(m_strSkinPath + name, &m_budget, nSlot), 5, LeftoverColumns::Spread);
+        std::copy(vecSlices.begin(), vecSlices.end(), m_pixSlices);
+        button->load(m_pixSlices[0], m_pixSlices[1], m_pixSlices[2], m_pixSlices[3], m_pixSlices[4]);
+    };
+
+    loadArrow(m_pBtnPrev, QStringLiteral("/leftbtn.png"), LeftSlot);
+
+    const QPixmap pixMonth = readPixmapFile(m_strSkinPath + QLatin1String("/monthbtn.png"), &m_budget, MonthSlot);
+    const QPixmap pixYear = readPixmapFile(m_strSkinPath + QLatin1String("/yearbtn.png"), &m_budget, YearSlot);
+    m_pBtnYear->load(pixYear, pixYear, pixYear, pixYear, pixYear);
+    m_pBtnMonth->load(pixMonth, pixMonth, pixMonth, pixMonth, pixMonth);
+
+    loadArrow(m_pBtnNext, QStringLiteral("/rightbtn.png"), RightSlot);
+
+    m_pWeekLabel->setPixmap(readPixmapFile(m_strSkinPath + QLatin1String("/weekday.png"), &m_budget, WeekdaySlot));
+    refreshMark();
+}
+
+void QCalendarCtrlPrivate::refreshMark()
+{
+    const QPixmap& pixRecord = m_recordFile.pixmap(m_strSkinPath + QLatin1String("/record.png"), &m_budget, RecordSlot);
+    // The same decode gives the same mark: the model repaints nothing.
+    if (pixRecord.cacheKey() == m_nRecordKey && m_nRecordKey != 0)
+        return;
+    m_nRecordKey = pixRecord.cacheKey();
+    m_pMonthModel->setMarkImage(pixRecord.copy(0, 0, 24, 24));
+}
+
+// ---------------------------------------------------------------------------
+// QCalendarCtrl
+
+QCalendarCtrl::QCalendarCtrl(QWidget* parent)
+    : QWidget(parent)
+    , d(new QCalendarCtrlPrivate(this))
+{
+    setFixedSize(166, 195);
+    d->buildChildren();
+
+    connect(d->m_pBtnPrev, SIGNAL(clicked()), this, SLOT(OnPreviewMonth()));
+    connect(d->m_pBtnYear, SIGNAL(clicked()), this, SLOT(OnShowYearMonthWidget()));
+    connect(d->m_pBtnMonth, SIGNAL(clicked()), this, SLOT(OnShowYearMonthWidget()));
+    connect(d->m_pBtnNext, SIGNAL(clicked()), this, SLOT(OnNextMonth()));
+
+    d->m_pDayTable->installEventFilter(this);
+    d->m_pYearMonthTable->installEventFilter(this);
+
+    const QDate dtToday = QDate::currentDate();
+    d->m_pMonthModel->setMonth(Month{dtToday.year(), dtToday.month()}, dtToday.day());
+    d->updateLocale();
+    d->applyFont(false);
+    d->InitDate();
+}
+
+QCalendarCtrl::~QCalendarCtrl() = default;
+
+QDate QCalendarCtrl::selectedDate() const
+{
+    return d->m_pMonthModel->selectedDate();
+}
+
+int QCalendarCtrl::yearShown() const
+{
+    return d->m_pMonthModel->month().nYear;
+}
+
+int QCalendarCtrl::monthShown() const
+{
+    return d->m_pMonthModel->month().nMonth;
+}
+
+QDate QCalendarCtrl::minimumDate() const
+{
+    return QDate(kFirstYear, 1, 1);
+}
+
+QDate QCalendarCtrl::maximumDate() const
+{
+    return QDate(kLastYear, 12, 31);
+}
+
+bool QCalendarCtrl::isDateMarked(const QDate& date) const
+{
+    return d->m_pMonthModel->isMarked(date);
+}
+
+QSet<QDate> QCalendarCtrl::markedDates() const
+{
+    return d->m_pMonthModel->markedDates();
+}
+
+QString QCalendarCtrl::skinPath() const
+{
+    return d->m_strSkinPath;
+}
+
+int QCalendarCtrl::SetSelDate(int year, int month, int day)
+{
+    d->changeDate(Month{year, month}, day);
+    return 0;
+}
+
+int QCalendarCtrl::GetSelDate(int* year, int* month, int* day)
+{
+    if (!year || !month || !day)
+        return -1;
+    const Month shown = d->m_pMonthModel->month();
+    const QModelIndexList lstSelected = d->m_pDayTable->selectionModel()->selectedIndexes();
+    for (const QModelIndex& index : lstSelected) {
+        const int nDay = d->m_pMonthModel->dayAt(index);
+        if (nDay == 0)
+            continue;
+        *year = shown.nYear;
+        *month = shown.nMonth;
+        *day = nDay;
     }
+    return 0;
+}
+
+int QCalendarCtrl::SetRecordDate(int year, int month, int day, bool hasRecord)
+{
+    setDateMarked(QDate(year, month, day), hasRecord);
+    return 0;
+}
+
+void QCalendarCtrl::ClearHasRecord()
+{
+    d->m_pMonthModel->clearShownMarks(selectedDate());
+}
+
+int QCalendarCtrl::SetSkinPath(const char* path)
+{
+    setSkinPath(QString::fromUtf8(path ? path : ""));
+    return 0;
+}
+
+int QCalendarCtrl::GetDaysOfMonth(int year, int month)
+{
+    return daysInMonth(Month{year, month});
+}
+
+void QCalendarCtrl::setSelectedDate(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    const QDate dtTo = qBound(minimumDate(), date, maximumDate());
+    d->changeDate(Month{dtTo.year(), dtTo.month()}, dtTo.day());
+}
+
+void QCalendarCtrl::setDateMarked(const QDate& date, bool marked)
+{
+    // A file changed on disk shows at the next mark, as hosts expect.
+    if (marked)
+        d->refreshMark();
+    d->m_pMonthModel->setMarked(date, marked);
+}
+
+void QCalendarCtrl::setMarkedDates(const QSet<QDate>& dates)
+{
+    d->refreshMark();
+    d->m_pMonthModel->setMarkedDates(dates);
+}
+
+void QCalendarCtrl::clearMarkedDates()
+{
+    d->m_pMonthModel->setMarkedDates(QSet<QDate>());
+}
+
+void QCalendarCtrl::setSkinPath(const QString& folder)
+{
+    d->loadSkin(folder);
+}
+
+bool QCalendarCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d->m_pDayTable || watched == d->m_pYearMonthTable) {
+        if (event->type() == QEvent::KeyPress)
+            return d->handleKey(watched, static_cast<QKeyEvent*>(event));
+        // Before the view's own handler, which would make the first cell
+        // current: the keys start from the selected day.
+        if (event->type() == QEvent::FocusIn && watched == d->m_pDayTable) {
+            const QModelIndex index = d->m_pMonthModel->indexOfDay(d->m_pMonthModel->selectedDay());
+            if (index.isValid())
+                d->m_pDayTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QCalendarCtrl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        d->applyFont(testAttribute(Qt::WA_SetFont));
+    else if (event->type() == QEvent::LocaleChange)
+        d->updateLocale();
+    QWidget::changeEvent(event);
 }
 
 void QCalendarCtrl::OnNextMonth()
 {
-    stepArrow(1);
+    d->stepArrow(1);
 }
 
 void QCalendarCtrl::OnPreviewMonth()
 {
-    stepArrow(-1);
+    d->stepArrow(-1);
 }
 
 void QCalendarCtrl::OnShowYearMonthWidget()
 {
     const QObject* pSender = sender();
-    if (pSender == m_pBtnMonth)
-        openChooser(Page::Months);
-    else if (pSender == m_pBtnYear)
-        openChooser(Page::Years);
+    if (pSender == d->m_pBtnMonth)
+        d->openChooser(QCalendarCtrlPrivate::Page::Months);
+    else if (pSender == d->m_pBtnYear)
+        d->openChooser(QCalendarCtrlPrivate::Page::Years);
 }
 
+// A pick returns to the day view before the month changes, so that its
+// signals come last.
 void QCalendarCtrl::OnTabItemClicked(QTableWidgetItem* item)
 {
     if (!item)
         return;
     const int nValue = item->data(Qt::UserRole).toInt();
-    if (nValue > 12) {
-        m_pBtnYear->setText(yearText(nValue));
-        m_nYear = nValue;
-    } else {
-        QString strMonth;
-        MonthToEnglish(nValue, strMonth);
-        m_pBtnMonth->setText(strMonth);
-        m_nMonth = nValue;
-    }
-    emit sgnMonthChanged(m_nYear, m_nMonth);
+    Month to = d->m_pMonthModel->month();
+    if (nValue > 12)
+        to.nYear = nValue;
+    else
+        to.nMonth = nValue;
 
-    const bool bHadFocus = m_pYearMonthTable->hasFocus();
-    showPage(Page::Days);
-    InitDate();
+    const bool bHadFocus = d->m_pYearMonthTable->hasFocus();
+    d->showPage(QCalendarCtrlPrivate::Page::Days);
     if (bHadFocus)
-        m_pDayTable->setFocus(Qt::OtherFocusReason);
-}
-
-void QCalendarCtrl::OnTableClick(QTableWidgetItem* item)
-{
-    if (!item)
-        return;
-    const int nDay = dayInCell(Month{m_nYear, m_nMonth}, cellOfItem(item));
-    if (nDay == 0)
-        return;
-    m_nDay = nDay;
-    emit sgnWidgetShow();
-}
-
-void QCalendarCtrl::OnMonthChanged(int year, int month)
-{
-    const int nDay = m_nDay;
-    const int nDays = GetDaysOfMonth(year, month);
-    // No clamp for a month that is no date (0 days): the day must survive
-    // until a valid month is shown again.
-    SetSelDate(year, month, nDays > 0 && nDay > nDays ? nDays : nDay);
+        d->m_pDayTable->setFocus(Qt::OtherFocusReason);
+    d->changeDate(to, d->m_pMonthModel->selectedDay(), QCalendarCtrlPrivate::MonthSignal::Always);
 }
 
 } // namespace KWC

@@ -1,8 +1,12 @@
 #include <common/ImageFile_p.h>
 
+#include <common/BoundedDevice_p.h>
+#include <common/IconFile_p.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPixelFormat>
 #include <QDateTime>
 
 #ifdef Q_OS_UNIX
@@ -15,18 +19,26 @@ namespace KWC {
 
 namespace {
 
-// Opens path for reading only when it is a regular file. On Unix the open
-// itself must not wait for a writer (a named pipe would block for ever), so
-// the file is opened non-blocking and its type checked on the open handle,
-// which a rename between check and open cannot change.
-bool openRegularFile(const QString& path, QFile& file)
+// Encoded as a local path, a NUL ends the string: "ok.png\0/x.png" would
+// open ok.png.
+bool isUsablePath(const QString& path)
+{
+    return !path.isEmpty() && !path.contains(QChar(0));
+}
+
+// Opens path for reading only when it is a regular file no longer than a
+// skin image can be. On Unix the open itself must not wait for a writer (a
+// named pipe would block for ever), so the file is opened non-blocking and
+// its type and length checked on the open handle, which a rename between
+// check and open cannot change.
+bool openImageFile(const QString& path, QFile& file)
 {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxImageFileBytes) {
         ::close(fd);
         return false;
     }
@@ -35,36 +47,49 @@ bool openRegularFile(const QString& path, QFile& file)
     if (!QFileInfo(path).isFile())
         return false;
     file.setFileName(path);
-    return file.open(QIODevice::ReadOnly);
+    return file.open(QIODevice::ReadOnly) && file.size() <= kMaxImageFileBytes;
 #endif
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-// Qt 6 refuses images above an allocation limit of its own; the bounds here
-// are the ones that decide, so the limit is raised to fit them while reading.
-class AllocationLimitScope
+// The bytes an image of size takes once decoded in format, as QImage lays
+// it out; four a pixel when the format is not known before decoding.
+qint64 decodedBytes(const QSize& size, QImage::Format format)
 {
-public:
-    AllocationLimitScope() : m_nSaved(QImageReader::allocationLimit())
-    {
-        // Up to 8 bytes a pixel (64-bit formats).
-        constexpr int kNeededMB = int(kMaxImagePixels * 8 / (1024 * 1024));
-        if (m_nSaved != 0 && m_nSaved < kNeededMB)
-            QImageReader::setAllocationLimit(kNeededMB);
-    }
-    ~AllocationLimitScope() { QImageReader::setAllocationLimit(m_nSaved); }
+    const qint64 nBits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return (qint64(size.width()) * nBits + 31) / 32 * 4 * size.height();
+}
 
-private:
-    const int m_nSaved;
-};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Qt 6 refuses, and warns of, an image past the allocation limit the host
+// set; one that Qt would refuse is treated as missing here first.
+bool isWithinQtAllocationLimit(qint64 nBytes)
+{
+    const int nLimitMB = QImageReader::allocationLimit();
+    return nLimitMB <= 0 || nBytes <= qint64(nLimitMB) * 1024 * 1024;
+}
 #endif
 
 } // namespace
 
+int imagePixelWeight(QImage::Format format)
+{
+    if (format == QImage::Format_Invalid)
+        return 1;
+    const QPixelFormat pixel = QImage::toPixelFormat(format);
+    const int nChannelBits = qMax(qMax(pixel.redSize(), pixel.greenSize()), qMax(pixel.blueSize(), pixel.alphaSize()));
+    return qMax(qMax(1, (nChannelBits + 7) / 8), (pixel.bitsPerPixel() + 31) / 32);
+}
+
 bool isAcceptableImageSize(const QSize& size)
 {
+    return isAcceptableImageSize(size, QImage::Format_Invalid);
+}
+
+bool isAcceptableImageSize(const QSize& size, QImage::Format format)
+{
     return size.width() > 0 && size.height() > 0 && size.width() <= kMaxImageSide
-        && size.height() <= kMaxImageSide && qint64(size.width()) * size.height() <= kMaxImagePixels;
+        && size.height() <= kMaxImageSide
+        && qint64(size.width()) * size.height() * imagePixelWeight(format) <= kMaxImagePixels;
 }
 
 bool ImageBudget::fits(int slot, qint64 nBytes) const
@@ -98,25 +123,33 @@ QImage readImageFile(const QString& path, ImageBudget* budget, int slot)
     // Whatever this read gives, slot no longer holds its earlier image.
     if (budget)
         budget->release(slot);
-    if (path.isEmpty())
+    if (!isUsablePath(path))
         return QImage();
     QFile file;
-    if (!openRegularFile(path, file))
+    if (!openImageFile(path, file))
         return QImage();
-    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
-    // The declared size costs a header read; a format that declares none is
-    // checked once decoded.
+    // The file may still grow once opened; the decoder never sees more.
+    BoundedDevice device(&file, kMaxImageFileBytes);
+    if (!device.open(QIODevice::ReadOnly) || checkIconFile(&device) == IconCheck::Refused)
+        return QImage();
+    QImageReader reader(&device, QFileInfo(path).suffix().toLatin1());
+    // The declared size and format cost a header read; a format that
+    // declares none is checked once decoded.
     const QSize declared = reader.size();
-    if (declared.isValid() && !isAcceptableImageSize(declared))
-        return QImage();
-    // Four bytes a pixel is the least a decoded skin image takes.
-    if (budget && declared.isValid() && !budget->fits(slot, qint64(declared.width()) * declared.height() * 4))
-        return QImage();
+    if (declared.isValid()) {
+        const QImage::Format format = reader.imageFormat();
+        if (!isAcceptableImageSize(declared, format))
+            return QImage();
+        const qint64 nBytes = decodedBytes(declared, format);
+        if (budget && !budget->fits(slot, nBytes))
+            return QImage();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const AllocationLimitScope limit;
+        if (format != QImage::Format_Invalid && !isWithinQtAllocationLimit(nBytes))
+            return QImage();
 #endif
+    }
     QImage image = reader.read();
-    if (image.isNull() || !isAcceptableImageSize(image.size()))
+    if (image.isNull() || !isAcceptableImageSize(image.size(), image.format()))
         return QImage();
     if (budget && !budget->charge(slot, qint64(image.sizeInBytes())))
         return QImage();
@@ -132,7 +165,7 @@ QPixmap readPixmapFile(const QString& path, ImageBudget* budget, int slot)
 FileStamp FileStamp::of(const QString& path)
 {
     FileStamp stamp;
-    if (path.isEmpty())
+    if (!isUsablePath(path))
         return stamp;
 #ifdef Q_OS_UNIX
     struct stat st;

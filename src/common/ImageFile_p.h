@@ -1,8 +1,11 @@
 // Reading of skin images from paths. Skin folders and the fixed relative
-// paths are filled by hosts and users, so a path may name a pipe, a device
-// or a decompression bomb: only regular files are read, without blocking,
-// and only images of a bounded size are decoded. Anything else reads as a
-// missing image. Internal; not installed.
+// paths are filled by hosts and users, so a path may name a pipe, a device,
+// a sparse file of many gigabytes or a decompression bomb: only regular
+// files of a bounded length are read, through a device that ends at that
+// length, and only images whose decoded size (an icon's stored images
+// included) is within the bounds below are decoded. Anything else, and any
+// path holding a NUL, reads as a missing image. Qt's own allocation limit
+// is left as the host set it. Internal; not installed.
 #pragma once
 
 #include <QHash>
@@ -15,12 +18,28 @@ namespace KWC {
 
 // The raster engine paints nothing past this column or row.
 constexpr int kMaxImageSide = 32767;
-// 8192 x 8192: a 256 MB picture at 32 bits a pixel.
-constexpr qint64 kMaxImagePixels = qint64(8192) * 8192;
+// 16 million pixels (4096 x 4096) a skin image: 64 MB at 32 bits a pixel,
+// which also passes Qt 6.4's default allocation limit (128 MB). A pixel of
+// 16 bits a channel counts twice, as it decodes to twice the bytes.
+constexpr qint64 kMaxImagePixels = qint64(4096) * 4096;
+// The longest file an image within the bound above can take: 8 bytes a
+// pixel covers every uncompressed encoding Qt reads (BMP at 4, 16-bit
+// binary PPM at 6) and XPM text at up to 4 characters a pixel with its
+// row quotes, plus 1 MB of headers and colour tables. Only ASCII PPM and
+// XPM of millions of colours can be longer, and such files read as missing.
+constexpr qint64 kMaxImageFileBytes = kMaxImagePixels * 8 + qint64(1024) * 1024;
 
+// How many times one pixel of format counts against kMaxImagePixels: as
+// many as it has bytes a channel or 32-bit words, whichever is more (once at
+// 8 bits a channel, twice at 16); once when the format is not known.
+int imagePixelWeight(QImage::Format format);
+// Whether an image of size (at 32 bits a pixel, or in format) is within
+// kMaxImageSide and kMaxImagePixels.
 bool isAcceptableImageSize(const QSize& size);
+bool isAcceptableImageSize(const QSize& size, QImage::Format format);
 
-// The decoded bytes one widget's skin images may hold together. A widget
+// The decoded bytes one widget's skin images may hold together, 256 MB
+// unless the widget says otherwise: four images at the pixel bound. A widget
 // keeps one and charges each image under a slot of its own choosing (one
 // slot per image it shows), so that loading a slot again replaces that
 // slot's charge instead of adding to it. An image that would pass the
@@ -47,16 +66,19 @@ private:
     QHash<int, qint64> m_hashCharged;
 };
 
-// The decoded image, or a null one when the path is empty, names no regular
-// file, cannot be decoded or declares a size past the bounds above. With a
+// The decoded image, or a null one when the path is empty or holds a NUL,
+// names no regular file or one longer than kMaxImageFileBytes, cannot be
+// decoded, or declares or decodes to a size past the bounds above. With a
 // budget, the image is charged to slot (and slot's earlier charge given
-// back); one that does not fit reads as missing.
+// back); one that does not fit reads as missing, and a failed read leaves
+// slot empty.
 QImage readImageFile(const QString& path, ImageBudget* budget = nullptr, int slot = 0);
 QPixmap readPixmapFile(const QString& path, ImageBudget* budget = nullptr, int slot = 0);
 
 // What tells one state of a file from another: a file rewritten within the
 // same second at the same size still differs in its change time, and one
 // replaced by another in its inode.
+// A path holding a NUL has no stamp (it names no file).
 struct FileStamp
 {
     bool bExists = false;

@@ -1,6 +1,7 @@
 #include "skin/PixmapButtonAccessible_p.h"
 
 #include "skin/PixmapButtonEx.h"
+#include "skin/PixmapButtonEx_p.h"
 
 #include <QKeySequence>
 
@@ -66,14 +67,19 @@ QString PixmapButtonAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+QAccessible::Role PixmapButtonAccessible::role() const
+{
+    return button()->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+}
+
 QAccessible::State PixmapButtonAccessible::state() const
 {
     QAccessible::State st = QAccessibleWidget::state();
     const PixmapButtonEx* pButton = button();
     st.pressed = pButton->isDown();
-    st.checkable = !pButton->m_pixUnchkNormal.isNull();
-    st.checked = st.checkable && pButton->m_bChecked;
-    st.selected = pButton->m_bHighLight;
+    st.checkable = pButton->isCheckable();
+    st.checked = st.checkable && pButton->QAbstractButton::isChecked();
+    st.selected = pButton->d->m_bHighLight;
     return st;
 }
 
@@ -81,7 +87,7 @@ QStringList PixmapButtonAccessible::actionNames() const
 {
     QStringList names;
     if (widget()->isEnabled())
-        names << pressAction();
+        names << clickAction();
     return names + QAccessibleWidget::actionNames();
 }
 
@@ -89,7 +95,8 @@ void PixmapButtonAccessible::doAction(const QString& actionName)
 {
     if (!widget()->isEnabled())
         return;
-    if (actionName == pressAction())
+    // A click toggles a checkable button, with toggled() and the state event.
+    if (actionName == clickAction())
         button()->click();
     else
         QAccessibleWidget::doAction(actionName);
@@ -97,9 +104,14 @@ void PixmapButtonAccessible::doAction(const QString& actionName)
 
 QStringList PixmapButtonAccessible::keyBindingsForAction(const QString& actionName) const
 {
-    if (actionName == pressAction() && !button()->shortcut().isEmpty())
+    if (actionName == clickAction() && !button()->shortcut().isEmpty())
         return {button()->shortcut().toString(QKeySequence::NativeText)};
     return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+QString PixmapButtonAccessible::clickAction() const
+{
+    return button()->isCheckable() ? toggleAction() : pressAction();
 }
 
 PixmapButtonEx* PixmapButtonAccessible::button() const

@@ -1,7 +1,8 @@
-// What assistive tools learn of a KWC::PixmapButtonEx. Its checked and
-// unchecked image sets are its own, not QAbstractButton's checked state, so
-// Qt's push-button interface would report neither them nor the highlight.
-// Internal; not installed.
+// What assistive tools learn of a KWC::PixmapButtonEx: a push button, or a
+// check box with a toggle action once the host made it checkable, as Qt's
+// own QPushButton reads. The compatible image-set choice of a button that is
+// not checkable is a look, not a state, and is not reported; the highlight
+// is, as selected. Internal; not installed.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -21,14 +22,15 @@ public:
 
     // The host's accessible name, or else the caption without its mnemonic.
     QString text(QAccessible::Text t) const override;
-    // Checkable once an unchecked image set exists, checked while the
-    // checked set shows; the highlight is reported as selected.
+    QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
+    // Toggle on a checkable button, press on any other.
+    QString clickAction() const;
     PixmapButtonEx* button() const;
 };
 

@@ -1,11 +1,7 @@
 #include "skin/PixmapButtonEx.h"
 
-#include "skin/BorderStretch_p.h"
 #include "skin/PixmapButtonAccessible_p.h"
-#include "skin/SkinStates_p.h"
-
-#include <common/ImageFile_p.h>
-#include <common/StripCutter_p.h>
+#include "skin/PixmapButtonEx_p.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -23,21 +19,6 @@ namespace KWC {
 
 namespace {
 
-// How the widget's size compares with the reference image's size, and so
-// how an image of the checked set is still to be fitted.
-constexpr int FitNone = 0;
-constexpr int FitGrow = 1;
-constexpr int FitCut = 2;
-
-int fitFor(const QSize& szWidget, const QSize& szReference)
-{
-    if (szWidget.width() > szReference.width() || szWidget.height() > szReference.height())
-        return FitGrow;
-    if (szWidget.width() < szReference.width() || szWidget.height() < szReference.height())
-        return FitCut;
-    return FitNone;
-}
-
 const QColor DisabledCaptionColor = QColor::fromRgba(0xFF6B6B6B);
 
 QFont captionFont()
@@ -51,6 +32,7 @@ QFont captionFont()
 
 PixmapButtonEx::PixmapButtonEx(QWidget* parent)
     : QPushButton(parent)
+    , d(new PixmapButtonExPrivate(this))
 {
     setFont(captionFont());
     PixmapButtonAccessible::attach(this);
@@ -58,6 +40,7 @@ PixmapButtonEx::PixmapButtonEx(QWidget* parent)
 
 PixmapButtonEx::PixmapButtonEx(const QString& text, QWidget* parent)
     : QPushButton(text, parent)
+    , d(new PixmapButtonExPrivate(this))
 {
     setFont(captionFont());
     PixmapButtonAccessible::attach(this);
@@ -73,12 +56,14 @@ PixmapButtonEx::~PixmapButtonEx() = default;
 
 void PixmapButtonEx::load(const QString& strip)
 {
-    loadStrip(strip, true);
+    if (!strip.isEmpty())
+        setImageStrip(strip);
 }
 
 void PixmapButtonEx::loadUnchk(const QString& strip)
 {
-    loadStrip(strip, false);
+    if (!strip.isEmpty())
+        setUncheckedImageStrip(strip);
 }
 
 void PixmapButtonEx::load(const QString& normal, const QString& hover, const QString& pressed,
@@ -86,16 +71,22 @@ void PixmapButtonEx::load(const QString& normal, const QString& hover, const QSt
 {
     // Equal paths name one file: it is read once. A failed read leaves the
     // image null, as QPixmap::load does.
-    QHash<QString, QPixmap> hashRead;
     const QString* apPaths[] = {&normal, &hover, &pressed, &disabled, &highLight};
-    for (int nSlice = 0; nSlice < StripSlice::Count; ++nSlice) {
+    for (int nSlice = 0; nSlice < PixmapButtonExPrivate::ImageSet::kCount; ++nSlice) {
         const QString& strPath = *apPaths[nSlice];
-        if (strPath.isEmpty())
+        const StateSlice slice = PixmapButtonExPrivate::ImageSet::slice(nSlice);
+        int nEarlier = 0;
+        while (nEarlier < nSlice && *apPaths[nEarlier] != strPath)
+            ++nEarlier;
+        if (strPath.isEmpty() || nEarlier == nSlice) {
+            d->loadFile(slice, strPath);
             continue;
-        auto itor = hashRead.constFind(strPath);
-        if (itor == hashRead.constEnd())
-            itor = hashRead.insert(strPath, readPixmapFile(strPath));
-        loadChecked(nSlice, itor.value());
+        }
+        // Shared with the earlier slice's image, so charged once.
+        const StateSlice earlier = PixmapButtonExPrivate::ImageSet::slice(nEarlier);
+        d->loadCheckedImage(slice, d->m_imgChecked[earlier]);
+        d->forgetFile(slice);
+        d->m_arrImageFiles[size_t(nSlice)] = strPath;
     }
 }
 
@@ -103,7 +94,9 @@ bool PixmapButtonEx::load(const QPixmap& normal, const QPixmap& hover, const QPi
                           const QPixmap& disabled, const QPixmap& highLight)
 {
     load(normal, hover, pressed, disabled);
-    loadChecked(StripSlice::HighLight, highLight);
+    d->loadCheckedImage(StateSlice::HighLight, highLight);
+    d->forgetFile(StateSlice::HighLight);
+    d->m_strImageStrip.clear();
     return true;
 }
 
@@ -111,71 +104,210 @@ bool PixmapButtonEx::load(const QPixmap& normal, const QPixmap& hover, const QPi
                           const QPixmap& disabled)
 {
     const QPixmap* apImages[] = {&normal, &hover, &pressed, &disabled};
-    for (int nSlice = 0; nSlice < 4; ++nSlice)
-        loadChecked(nSlice, *apImages[nSlice]);
+    for (int nSlice = 0; nSlice < 4; ++nSlice) {
+        const StateSlice slice = PixmapButtonExPrivate::ImageSet::slice(nSlice);
+        d->loadCheckedImage(slice, *apImages[nSlice]);
+        d->forgetFile(slice);
+    }
+    // The set no longer comes from the strip file.
+    d->m_strImageStrip.clear();
     return true;
+}
+
+QString PixmapButtonEx::imageStrip() const
+{
+    return d->m_strImageStrip;
+}
+
+void PixmapButtonEx::setImageStrip(const QString& path)
+{
+    d->m_strImageStrip = path;
+    d->loadStrip(path, true);
+}
+
+QString PixmapButtonEx::uncheckedImageStrip() const
+{
+    return d->m_strUncheckedImageStrip;
+}
+
+void PixmapButtonEx::setUncheckedImageStrip(const QString& path)
+{
+    d->m_strUncheckedImageStrip = path;
+    d->loadStrip(path, false);
+}
+
+QString PixmapButtonEx::normalImage() const
+{
+    return d->m_arrImageFiles[size_t(StateSlice::Normal)];
+}
+
+void PixmapButtonEx::setNormalImage(const QString& path)
+{
+    d->loadFile(StateSlice::Normal, path);
+}
+
+QString PixmapButtonEx::hoverImage() const
+{
+    return d->m_arrImageFiles[size_t(StateSlice::Hover)];
+}
+
+void PixmapButtonEx::setHoverImage(const QString& path)
+{
+    d->loadFile(StateSlice::Hover, path);
+}
+
+QString PixmapButtonEx::pressedImage() const
+{
+    return d->m_arrImageFiles[size_t(StateSlice::Pressed)];
+}
+
+void PixmapButtonEx::setPressedImage(const QString& path)
+{
+    d->loadFile(StateSlice::Pressed, path);
+}
+
+QString PixmapButtonEx::disabledImage() const
+{
+    return d->m_arrImageFiles[size_t(StateSlice::Disabled)];
+}
+
+void PixmapButtonEx::setDisabledImage(const QString& path)
+{
+    d->loadFile(StateSlice::Disabled, path);
+}
+
+QString PixmapButtonEx::highLightImage() const
+{
+    return d->m_arrImageFiles[size_t(StateSlice::HighLight)];
+}
+
+void PixmapButtonEx::setHighLightImage(const QString& path)
+{
+    d->loadFile(StateSlice::HighLight, path);
 }
 
 void PixmapButtonEx::setChecked(bool checked)
 {
-    // Without an unchecked normal image there is no unchecked set to show.
-    if (checked == m_bChecked || m_pixUnchkNormal.isNull())
+    if (isCheckable()) {
+        QAbstractButton::setChecked(checked);
         return;
-    m_bChecked = checked;
-    notifyAccessibleState(true, false);
+    }
+    // Without an unchecked normal image there is no unchecked set to show.
+    if (checked == d->m_bChecked || d->m_imgUnchecked[StateSlice::Normal].isNull())
+        return;
+    d->m_bChecked = checked;
     update();
 }
 
 bool PixmapButtonEx::isChecked() const
 {
-    return m_bChecked;
+    return isCheckable() ? QAbstractButton::isChecked() : d->m_bChecked;
 }
 
 void PixmapButtonEx::SetHighLight(bool on)
 {
-    const bool bChanged = on != m_bHighLight;
-    m_bHighLight = on;
-    if (bChanged)
-        notifyAccessibleState(false, true);
-    setState(on ? ButtonState::HighLight : ButtonState::Normal);
+    const bool bChanged = on != d->m_bHighLight;
+    d->m_bHighLight = on;
+    if (bChanged) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    d->setState(on ? StateSlice::HighLight : StateSlice::Normal);
 }
 
 bool PixmapButtonEx::IsHightLight() const
 {
-    return m_bHighLight;
+    return d->m_bHighLight;
 }
 
 void PixmapButtonEx::SetHighIgnorChangeBk(bool ignore)
 {
-    m_bHighIgnorChangeBk = ignore;
+    d->m_bHighIgnorChangeBk = ignore;
 }
 
 void PixmapButtonEx::SetHighLightColor(const QColor& color)
 {
-    m_clrHighLight = color;
+    d->m_clrHighLight = color;
 }
 
 void PixmapButtonEx::SetHoverColor(const QColor& color)
 {
-    m_clrHover = color;
+    d->m_clrHover = color;
 }
 
 void PixmapButtonEx::setTextColor(const QColor& color)
 {
-    m_clrText = color;
+    d->m_clrText = color;
 }
 
 void PixmapButtonEx::SetAlignment(KWC::PixmapButtonEx::Alignment alignment)
 {
-    m_eAlignment = alignment;
+    d->m_eAlignment = alignment;
 }
 
 void PixmapButtonEx::AdapterSizeToPicture()
 {
     // The loaded image, not its fitted copy, which already has the widget's size.
-    const QPixmap& pixNormal = m_arrPixLoaded[StripSlice::Normal];
+    const QPixmap& pixNormal = d->m_imgChecked[StateSlice::Normal];
     if (!pixNormal.isNull())
         resize(pixNormal.size());
+}
+
+PixmapButtonEx::Alignment PixmapButtonEx::alignment() const
+{
+    return d->m_eAlignment;
+}
+
+void PixmapButtonEx::setAlignment(KWC::PixmapButtonEx::Alignment alignment)
+{
+    SetAlignment(alignment);
+}
+
+bool PixmapButtonEx::isHighLight() const
+{
+    return IsHightLight();
+}
+
+void PixmapButtonEx::setHighLight(bool on)
+{
+    SetHighLight(on);
+}
+
+bool PixmapButtonEx::isHighLightKeptOnHover() const
+{
+    return d->m_bHighIgnorChangeBk;
+}
+
+void PixmapButtonEx::setHighLightKeptOnHover(bool keep)
+{
+    SetHighIgnorChangeBk(keep);
+}
+
+QColor PixmapButtonEx::textColor() const
+{
+    return d->m_clrText;
+}
+
+QColor PixmapButtonEx::hoverColor() const
+{
+    return d->m_clrHover;
+}
+
+void PixmapButtonEx::setHoverColor(const QColor& color)
+{
+    SetHoverColor(color);
+}
+
+QColor PixmapButtonEx::highLightColor() const
+{
+    return d->m_clrHighLight;
+}
+
+void PixmapButtonEx::setHighLightColor(const QColor& color)
+{
+    SetHighLightColor(color);
 }
 
 // A receiver may delete the button from any of its signals, as it may a
@@ -189,14 +321,14 @@ void PixmapButtonEx::mousePressEvent(QMouseEvent* event)
         emit sgnLeftClicked(event);
     if (!self)
         return;
-    setState(ButtonState::Pressed);
+    d->setState(StateSlice::Pressed);
     QAbstractButton::mousePressEvent(event);
 }
 
 void PixmapButtonEx::mouseReleaseEvent(QMouseEvent* event)
 {
     // The pointer is taken to be still over the button.
-    setState(m_bHighLight ? ButtonState::HighLight : ButtonState::Hover);
+    d->setState(d->m_bHighLight ? StateSlice::HighLight : StateSlice::Hover);
     const QPointer<PixmapButtonEx> self(this);
     emit sgnReleased();
     if (!self)
@@ -225,8 +357,8 @@ void PixmapButtonEx::enterEvent(QEvent* event)
     emit sgnEnter();
     if (!self)
         return;
-    if (!(m_bHighIgnorChangeBk && m_nState == ButtonState::HighLight))
-        setState(ButtonState::Hover);
+    if (!(d->m_bHighIgnorChangeBk && d->m_nState == StateSlice::HighLight))
+        d->setState(StateSlice::Hover);
     QWidget::enterEvent(event);
 }
 
@@ -236,13 +368,13 @@ void PixmapButtonEx::leaveEvent(QEvent* event)
     emit sgnLeave();
     if (!self)
         return;
-    setState(m_bHighLight ? ButtonState::HighLight : ButtonState::Normal);
+    d->setState(d->m_bHighLight ? StateSlice::HighLight : StateSlice::Normal);
     QWidget::leaveEvent(event);
 }
 
 void PixmapButtonEx::paintEvent(QPaintEvent* event)
 {
-    const QPixmap& image = paintedImage();
+    const QPixmap& image = d->paintedImage();
     if (image.isNull()) {
         QPushButton::paintEvent(event);
         return;
@@ -254,139 +386,106 @@ void PixmapButtonEx::paintEvent(QPaintEvent* event)
     const QString title = text();
     if (title.isEmpty())
         return;
-    painter.setPen(isEnabled() ? captionColor() : DisabledCaptionColor);
-    painter.drawText(captionBox(title), title, QTextOption());
+    painter.setPen(isEnabled() ? d->captionColor() : DisabledCaptionColor);
+    painter.drawText(d->captionBox(title), title, QTextOption());
 }
 
 void PixmapButtonEx::resizeEvent(QResizeEvent* event)
 {
     Q_UNUSED(event);
-    // The hover image decides for the whole set whether it grows or is cut.
-    // Each image is fitted when it is first painted at this size: the five
-    // would cost five times the memory and time of the one on screen.
-    const int nFit = fitFor(size(), m_arrPixLoaded[StripSlice::Hover].size());
-    const ImageSet images = checkedSet();
-    for (int nSlice = 0; nSlice < StripSlice::Count; ++nSlice) {
-        *images[nSlice] = m_arrPixLoaded[nSlice];
-        m_arrPendingFit[nSlice] = m_arrPixLoaded[nSlice].isNull() ? FitNone : nFit;
-    }
+    d->m_imgFitted.refit(d->m_imgChecked, size());
 }
 
-void PixmapButtonEx::doPaintExtendImag(QPixmap& image)
-{
-    image = borderKeepingStretch(image, size());
-}
-
-PixmapButtonEx::ImageSet PixmapButtonEx::checkedSet()
-{
-    return {&m_pixNormal, &m_pixHover, &m_pixPressed, &m_pixDisabled, &m_pixHighLight};
-}
-
-PixmapButtonEx::ImageSet PixmapButtonEx::uncheckedSet()
-{
-    return {&m_pixUnchkNormal, &m_pixUnchkHover, &m_pixUnchkPressed, &m_pixUnchkDisabled,
-            &m_pixUnchkHighLight};
-}
-
-void PixmapButtonEx::loadStrip(const QString& strip, bool bCheckedSet)
+void PixmapButtonExPrivate::loadStrip(const QString& strip, bool bCheckedSet)
 {
     // An empty or unreadable path leaves the set as it was.
     if (strip.isEmpty())
         return;
-    const QPixmap pixStrip = readPixmapFile(strip);
+    const int nSlot = bCheckedSet ? kSlotCheckedStrip : kSlotUncheckedStrip;
+    const QPixmap pixStrip = readPixmapFile(strip, &m_budget, nSlot);
     if (pixStrip.isNull())
         return;
-    const QVector<QPixmap> vecSlices = cutStrip(pixStrip, StripSlice::Count,
-                                                LeftoverColumns::Dropped);
-    const ImageSet unchecked = uncheckedSet();
-    for (int nSlice = 0; nSlice < StripSlice::Count; ++nSlice) {
-        if (bCheckedSet)
-            loadChecked(nSlice, vecSlices[nSlice]);
-        else
-            *unchecked[nSlice] = vecSlices[nSlice];
+    const ImageSet images = ImageSet::fromStrip(pixStrip);
+    if (!bCheckedSet) {
+        m_imgUnchecked = images;
+        return;
+    }
+    for (int nSlice = 0; nSlice < ImageSet::kCount; ++nSlice) {
+        const StateSlice slice = ImageSet::slice(nSlice);
+        loadCheckedImage(slice, images[slice]);
+        forgetFile(slice);
     }
 }
 
-void PixmapButtonEx::loadChecked(int nSlice, const QPixmap& image)
+void PixmapButtonExPrivate::loadFile(StateSlice slice, const QString& path)
 {
-    // Shown scaled until the next resize fits it.
-    m_arrPixLoaded[nSlice] = image;
-    *checkedSet()[nSlice] = image;
-    m_arrPendingFit[nSlice] = FitNone;
+    if (path.isEmpty())
+        return;
+    const int nSlot = slotOfFile(slice);
+    loadCheckedImage(slice, readPixmapFile(path, &m_budget, nSlot));
+    m_arrImageFiles[size_t(int(slice))] = path;
 }
 
-void PixmapButtonEx::setState(int state)
+void PixmapButtonExPrivate::loadCheckedImage(StateSlice slice, const QPixmap& image)
+{
+    // Shown scaled until the next resize fits it.
+    m_imgChecked[slice] = image;
+    m_imgFitted.reload(m_imgChecked, slice);
+}
+
+void PixmapButtonExPrivate::forgetFile(StateSlice slice)
+{
+    m_arrImageFiles[size_t(int(slice))].clear();
+    m_budget.release(slotOfFile(slice));
+}
+
+void PixmapButtonExPrivate::setState(StateSlice state)
 {
     if (m_nState == state)
         return;
     m_nState = state;
-    update();
+    q->update();
 }
 
-int PixmapButtonEx::currentSlice() const
+bool PixmapButtonExPrivate::showsCheckedSet() const
 {
-    if (!isEnabled())
-        return StripSlice::Disabled;
-    switch (m_nState) {
-    case ButtonState::Hover: return StripSlice::Hover;
-    case ButtonState::Pressed: return StripSlice::Pressed;
-    case ButtonState::HighLight: return StripSlice::HighLight;
-    default: return StripSlice::Normal;
-    }
+    if (!q->isCheckable())
+        return m_bChecked;
+    return q->QAbstractButton::isChecked() || m_imgUnchecked[StateSlice::Normal].isNull();
 }
 
-const QPixmap& PixmapButtonEx::paintedImage()
+const QPixmap& PixmapButtonExPrivate::paintedImage()
 {
-    const int nSlice = currentSlice();
-    if (!m_bChecked)
-        return *uncheckedSet()[nSlice];
-
-    QPixmap& image = *checkedSet()[nSlice];
-    const int nFit = m_arrPendingFit[nSlice];
-    m_arrPendingFit[nSlice] = FitNone;
-    if (nFit == FitGrow) {
-        doPaintExtendImag(image);
-    } else if (nFit == FitCut && width() > 0 && height() > 0) {
-        // Cut from the top-left corner. An empty size keeps the loaded image:
-        // QPixmap::copy of an empty rectangle is not a cut at all.
-        image = image.copy(0, 0, width(), height());
-    }
-    return image;
+    const StateSlice slice = q->isEnabled() ? m_nState : StateSlice::Disabled;
+    if (!showsCheckedSet())
+        return m_imgUnchecked[slice];
+    return m_imgFitted.image(slice, q->size());
 }
 
-QColor PixmapButtonEx::captionColor() const
+QColor PixmapButtonExPrivate::captionColor() const
 {
     switch (m_nState) {
-    case ButtonState::Normal: return m_clrText;
-    case ButtonState::Hover: return m_clrHover;
+    case StateSlice::Normal: return m_clrText;
+    case StateSlice::Hover: return m_clrHover;
     default: return m_clrHighLight;
     }
 }
 
-QRectF PixmapButtonEx::captionBox(const QString& title) const
+QRectF PixmapButtonExPrivate::captionBox(const QString& title) const
 {
-    const QFontMetrics fntMetrics = fontMetrics();
+    const QFontMetrics fntMetrics = q->fontMetrics();
     const int tw = fntMetrics.horizontalAdvance(title) + 1;
     const int th = fntMetrics.height() + 1;
-    const int W = width();
-    const int H = height();
+    const int W = q->width();
+    const int H = q->height();
     // C++ division truncates toward zero, so a caption wider than the
     // button gets a negative offset and is clipped on both sides.
     switch (m_eAlignment) {
-    case AlignLeft: return QRectF(2, (H - th) / 2, tw, th);
-    case AlignRight: return QRectF(W - 2 - tw, (H - th) / 2, tw, th);
-    case AlignBottom: return QRectF((W - tw) / 2, H - th - 2, tw, th);
+    case PixmapButtonEx::AlignLeft: return QRectF(2, (H - th) / 2, tw, th);
+    case PixmapButtonEx::AlignRight: return QRectF(W - 2 - tw, (H - th) / 2, tw, th);
+    case PixmapButtonEx::AlignBottom: return QRectF((W - tw) / 2, H - th - 2, tw, th);
     default: return QRectF((W - tw) / 2, (H - th) / 2, tw, th);
     }
-}
-
-void PixmapButtonEx::notifyAccessibleState(bool bChecked, bool bSelected)
-{
-    QAccessible::State changed;
-    changed.checked = bChecked;
-    changed.selected = bSelected;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace KWC

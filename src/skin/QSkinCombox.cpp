@@ -1,11 +1,14 @@
 #include "skin/QSkinCombox.h"
 
 #include "skin/QCmbSizeDelegate.h"
+#include "skin/SkinImageSet_p.h"
 #include "skin/SkinStates_p.h"
 
-#include <common/StripCutter_p.h>
+#include <common/ImageFile_p.h>
 
 #include <QAbstractItemView>
+#include <QFont>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QListView>
@@ -19,7 +22,6 @@ namespace {
 
 const int kArrowRightSpace = 8;
 const int kPopupTextMargin = 10;
-const int kStripSlices = 5;
 
 // A key that types text: on a plain QComboBox or its list it would search
 // the items, and Space would open the list. Navigation, Tab, Escape, F4 and
@@ -32,11 +34,49 @@ bool isTypingKey(const QKeyEvent* pEvent)
 
 } // namespace
 
+class QSkinComboxPrivate
+{
+public:
+    // The arrow's images are the strip's first four state slices; the box's
+    // state is the slice it shows while enabled.
+    using ArrowSet = SkinImageSet<StateSlice>;
+
+    explicit QSkinComboxPrivate(QSkinCombox* q) : q(q) {}
+
+    static constexpr int kSlotFace = 0;
+    static constexpr int kSlotArrowStrip = 1;
+
+    // The fifth slice, the highlighted look, has no use on a combo box.
+    void setArrowsFromStrip(const QPixmap& strip) { m_imgArrows = ArrowSet::fromStrip(strip); }
+    void setState(StateSlice nState);
+    const QPixmap& arrowImage() const;
+    QRect textRect(const QFontMetrics& fntMetrics) const;
+    QRect arrowRect(const QSize& szArrow) const;
+    bool popupWindowActive() const;
+    int popupWidth(bool* pbWidened) const;
+    int popupFrameWidth() const;
+    int itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const;
+
+    QSkinCombox* const q;
+
+    // Normal, Hover or Pressed (also while the popup is open).
+    StateSlice m_nState = StateSlice::Normal;
+    ArrowSet m_imgArrows;
+    QPixmap m_pixCmbText;
+    QColor m_clrText = Qt::white;
+    int m_nLeftSpace = 6;
+    QString m_strFaceImage;
+    QString m_strArrowImageStrip;
+    ImageBudget m_budget;
+    // Text widths measured for earlier popups, in this font at this DPI.
+    mutable QHash<QString, int> m_hashTextWidth;
+    mutable QFont m_fntTextWidth;
+    mutable int m_nTextWidthDpi = 0;
+};
+
 QSkinCombox::QSkinCombox(QWidget* parent)
     : QComboBox(parent)
-    , m_nState(ComboState::Normal)
-    , m_clrText(Qt::white)
-    , m_nLeftSpace(6)
+    , d(new QSkinComboxPrivate(this))
 {
     view()->installEventFilter(this);
     installEventFilter(this);
@@ -52,35 +92,87 @@ QSkinCombox::~QSkinCombox() = default;
 
 void QSkinCombox::SetCmbTextImg(const QPixmap& image)
 {
-    m_pixCmbText = image;
+    d->m_pixCmbText = image;
+    d->m_strFaceImage.clear();
+    d->m_budget.release(QSkinComboxPrivate::kSlotFace);
 }
 
 void QSkinCombox::SetCmbBtnImgFromOnePix(const QPixmap& strip)
 {
     if (strip.isNull())
         return;
-    // The fifth slice, the highlighted look, has no use on a combo box.
-    const QVector<QPixmap> vecSlices = cutStrip(strip, kStripSlices, LeftoverColumns::Dropped);
-    SetCmbBtnImgFromDivPix(vecSlices[0], vecSlices[1], vecSlices[2], vecSlices[3]);
+    d->setArrowsFromStrip(strip);
+    d->m_strArrowImageStrip.clear();
+    d->m_budget.release(QSkinComboxPrivate::kSlotArrowStrip);
 }
 
 void QSkinCombox::SetCmbBtnImgFromDivPix(const QPixmap& normal, const QPixmap& hover,
                                          const QPixmap& pressed, const QPixmap& disabled)
 {
-    m_pixBtnNormal = normal;
-    m_pixBtnHover = hover;
-    m_pixBtnPressed = pressed;
-    m_pixBtnDisabled = disabled;
+    d->m_imgArrows[StateSlice::Normal] = normal;
+    d->m_imgArrows[StateSlice::Hover] = hover;
+    d->m_imgArrows[StateSlice::Pressed] = pressed;
+    d->m_imgArrows[StateSlice::Disabled] = disabled;
+    d->m_strArrowImageStrip.clear();
+    d->m_budget.release(QSkinComboxPrivate::kSlotArrowStrip);
 }
 
 void QSkinCombox::SetLeftSpace(int space)
 {
-    m_nLeftSpace = space;
+    d->m_nLeftSpace = space;
 }
 
 void QSkinCombox::SetTextColor(const QColor& color)
 {
-    m_clrText = color;
+    d->m_clrText = color;
+}
+
+QString QSkinCombox::faceImage() const
+{
+    return d->m_strFaceImage;
+}
+
+void QSkinCombox::setFaceImage(const QString& path)
+{
+    d->m_pixCmbText = readPixmapFile(path, &d->m_budget, QSkinComboxPrivate::kSlotFace);
+    d->m_strFaceImage = path;
+    update();
+}
+
+QString QSkinCombox::arrowImageStrip() const
+{
+    return d->m_strArrowImageStrip;
+}
+
+void QSkinCombox::setArrowImageStrip(const QString& path)
+{
+    const QPixmap pixStrip = readPixmapFile(path, &d->m_budget, QSkinComboxPrivate::kSlotArrowStrip);
+    if (!pixStrip.isNull())
+        d->setArrowsFromStrip(pixStrip);
+    d->m_strArrowImageStrip = path;
+    update();
+}
+
+QColor QSkinCombox::textColor() const
+{
+    return d->m_clrText;
+}
+
+void QSkinCombox::setTextColor(const QColor& color)
+{
+    SetTextColor(color);
+    update();
+}
+
+int QSkinCombox::leftSpace() const
+{
+    return d->m_nLeftSpace;
+}
+
+void QSkinCombox::setLeftSpace(int space)
+{
+    SetLeftSpace(space);
+    update();
 }
 
 bool QSkinCombox::eventFilter(QObject* watched, QEvent* event)
@@ -94,7 +186,7 @@ bool QSkinCombox::eventFilter(QObject* watched, QEvent* event)
 
 void QSkinCombox::mousePressEvent(QMouseEvent* event)
 {
-    setState(ComboState::Pressed);
+    d->setState(StateSlice::Pressed);
     QComboBox::mousePressEvent(event);
 }
 
@@ -105,42 +197,42 @@ void QSkinCombox::enterEvent(QEvent* event)
 #endif
 {
     // While the popup is open the arrow stays pressed.
-    if (!popupWindowActive())
-        setState(ComboState::Hover);
+    if (!d->popupWindowActive())
+        d->setState(StateSlice::Hover);
     QWidget::enterEvent(event);
 }
 
 void QSkinCombox::leaveEvent(QEvent* event)
 {
-    if (!popupWindowActive())
-        setState(ComboState::Normal);
+    if (!d->popupWindowActive())
+        d->setState(StateSlice::Normal);
     QWidget::leaveEvent(event);
 }
 
 void QSkinCombox::paintEvent(QPaintEvent* event)
 {
-    const QPixmap& pixArrow = arrowImage();
-    if (pixArrow.isNull() || m_pixCmbText.isNull()) {
+    const QPixmap& pixArrow = d->arrowImage();
+    if (pixArrow.isNull() || d->m_pixCmbText.isNull()) {
         QComboBox::paintEvent(event);
         return;
     }
 
     QPainter painter(this);
-    painter.drawPixmap(rect(), m_pixCmbText);
+    painter.drawPixmap(rect(), d->m_pixCmbText);
 
     const QString strText = currentText();
     if (!strText.isEmpty()) {
-        painter.setPen(m_clrText);
-        painter.drawText(textRect(painter.fontMetrics()), Qt::AlignLeft, strText);
+        painter.setPen(d->m_clrText);
+        painter.drawText(d->textRect(painter.fontMetrics()), Qt::AlignLeft, strText);
     }
-    painter.drawPixmap(arrowRect(pixArrow.size()), pixArrow);
+    painter.drawPixmap(d->arrowRect(pixArrow.size()), pixArrow);
 }
 
 void QSkinCombox::showPopup()
 {
-    setState(ComboState::Pressed);
+    d->setState(StateSlice::Pressed);
     bool bWidened = false;
-    const int nWidth = popupWidth(&bWidened);
+    const int nWidth = d->popupWidth(&bWidened);
     // A popup whose items all fit keeps the width an earlier one was given.
     if (bWidened)
         view()->setFixedWidth(nWidth);
@@ -149,72 +241,63 @@ void QSkinCombox::showPopup()
 
 void QSkinCombox::hidePopup()
 {
-    setState(ComboState::Normal);
+    d->setState(StateSlice::Normal);
     QComboBox::hidePopup();
 }
 
-void QSkinCombox::setState(int nState)
+void QSkinComboxPrivate::setState(StateSlice nState)
 {
     if (m_nState == nState)
         return;
     m_nState = nState;
-    update();
+    q->update();
 }
 
-const QPixmap& QSkinCombox::arrowImage() const
+const QPixmap& QSkinComboxPrivate::arrowImage() const
 {
-    if (!isEnabled())
-        return m_pixBtnDisabled;
-    switch (m_nState) {
-    case ComboState::Hover:
-        return m_pixBtnHover;
-    case ComboState::Pressed:
-        return m_pixBtnPressed;
-    default:
-        return m_pixBtnNormal;
-    }
+    return m_imgArrows[q->isEnabled() ? m_nState : StateSlice::Disabled];
 }
 
-QRect QSkinCombox::textRect(const QFontMetrics& fntMetrics) const
+QRect QSkinComboxPrivate::textRect(const QFontMetrics& fntMetrics) const
 {
-    const int nDy = (height() - fntMetrics.height()) / 2;
-    return rect().adjusted(m_nLeftSpace, nDy, -1, -nDy);
+    const int nDy = (q->height() - fntMetrics.height()) / 2;
+    return q->rect().adjusted(m_nLeftSpace, nDy, -1, -nDy);
 }
 
-QRect QSkinCombox::arrowRect(const QSize& szArrow) const
+QRect QSkinComboxPrivate::arrowRect(const QSize& szArrow) const
 {
-    const int nX = width() - szArrow.width() - kArrowRightSpace;
-    const int nY = static_cast<int>(height() / 2.0 - szArrow.height() / 2.0);
+    const int nX = q->width() - szArrow.width() - kArrowRightSpace;
+    const int nY = static_cast<int>(q->height() / 2.0 - szArrow.height() / 2.0);
     return QRect(QPoint(nX, nY), szArrow);
 }
 
-bool QSkinCombox::popupWindowActive() const
+bool QSkinComboxPrivate::popupWindowActive() const
 {
     // Some platforms leave a closed popup as the active window; a hidden
     // popup is not open, so it must not hold the arrow pressed.
-    const QWidget* pPopup = view()->window();
+    const QWidget* pPopup = q->view()->window();
     return pPopup->isVisible() && pPopup->isActiveWindow();
 }
 
-int QSkinCombox::popupWidth(bool* pbWidened) const
+int QSkinComboxPrivate::popupWidth(bool* pbWidened) const
 {
-    const Qt::ScrollBarPolicy policy = view()->verticalScrollBarPolicy();
-    const bool bScrollBar = policy != Qt::ScrollBarAlwaysOff && count() > maxVisibleItems();
+    const Qt::ScrollBarPolicy policy = q->view()->verticalScrollBarPolicy();
+    const bool bScrollBar = policy != Qt::ScrollBarAlwaysOff && q->count() > q->maxVisibleItems();
 
     // The remembered widths hold for one font at one DPI; past twice the
     // items (texts since removed or changed) they start afresh.
-    if (font() != m_fntTextWidth || logicalDpiY() != m_nTextWidthDpi
-        || m_hashTextWidth.size() > 2 * count() + 64) {
+    if (q->font() != m_fntTextWidth || q->logicalDpiY() != m_nTextWidthDpi
+        || m_hashTextWidth.size() > 2 * q->count() + 64) {
         m_hashTextWidth.clear();
-        m_fntTextWidth = font();
-        m_nTextWidthDpi = logicalDpiY();
+        m_fntTextWidth = q->font();
+        m_nTextWidthDpi = q->logicalDpiY();
     }
-    const QFontMetrics fntMetrics = fontMetrics();
+    const QFontMetrics fntMetrics = q->fontMetrics();
     // In 64 bits: texts of millions of characters add up past an int.
-    qint64 nWidth = width();
+    qint64 nWidth = q->width();
     *pbWidened = false;
-    for (int nIndex = 0; nIndex < count(); ++nIndex) {
-        const QString strItem = itemText(nIndex);
+    for (int nIndex = 0; nIndex < q->count(); ++nIndex) {
+        const QString strItem = q->itemText(nIndex);
         if (strItem.isEmpty())
             continue;
         const qint64 nTextWidth = qint64(itemTextWidth(strItem, fntMetrics)) + kPopupTextMargin;
@@ -228,19 +311,19 @@ int QSkinCombox::popupWidth(bool* pbWidened) const
     // Before the list has been laid out once, the scroll bar still has a
     // new widget's default width; its size hint is the width it will get.
     if (bScrollBar)
-        nWidth += view()->verticalScrollBar()->sizeHint().width();
+        nWidth += q->view()->verticalScrollBar()->sizeHint().width();
     // As QComboBox keeps its popup on screen: one very long item must not
     // ask for a list (and a backing store) wider than the screen.
     qint64 nMost = QWIDGETSIZE_MAX;
-    if (const QScreen* pScreen = screen())
-        nMost = qMax(width(), pScreen->availableGeometry().width() - popupFrameWidth());
+    if (const QScreen* pScreen = q->screen())
+        nMost = qMax(q->width(), pScreen->availableGeometry().width() - popupFrameWidth());
     return int(qMin(nWidth, nMost));
 }
 
-int QSkinCombox::popupFrameWidth() const
+int QSkinComboxPrivate::popupFrameWidth() const
 {
     // The list's popup frames it; its contents margins hold the frame.
-    const QWidget* pContainer = view()->parentWidget();
+    const QWidget* pContainer = q->view()->parentWidget();
     if (!pContainer)
         return 0;
     QMargins margins = pContainer->contentsMargins();
@@ -249,7 +332,7 @@ int QSkinCombox::popupFrameWidth() const
     return margins.left() + margins.right();
 }
 
-int QSkinCombox::itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const
+int QSkinComboxPrivate::itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const
 {
     auto itor = m_hashTextWidth.constFind(strItem);
     if (itor == m_hashTextWidth.constEnd())

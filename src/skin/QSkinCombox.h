@@ -9,22 +9,38 @@
 /// rows are 20 pixels high, and keys that type text do not search or open a
 /// box that is not editable, nor act in its list; every other key keeps its
 /// Qt meaning (Tab, Escape, F4, Alt+Down, the arrows, Return and Enter).
+///
+/// The images come as pixmaps (SetCmbTextImg, SetCmbBtnImgFromOnePix, ...)
+/// or as files through the properties, which a Designer form sets. Images
+/// read from files: each at most 4096 x 4096 pixels counted at its decoded
+/// size, and the box's images together at most 256 MB decoded; past that an
+/// image reads as missing, as an unreadable file does.
 #pragma once
 
 #include "kwc_export.h"
 
 #include <QColor>
 #include <QComboBox>
-#include <QFont>
-#include <QHash>
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
+
 namespace KWC {
+
+class QSkinComboxPrivate;
 
 class KWC_EXPORT QSkinCombox : public QComboBox
 {
     Q_OBJECT
+    /// The file of the face image (SetCmbTextImg).
+    Q_PROPERTY(QString faceImage READ faceImage WRITE setFaceImage)
+    /// The state strip file of the arrow images (SetCmbBtnImgFromOnePix).
+    Q_PROPERTY(QString arrowImageStrip READ arrowImageStrip WRITE setArrowImageStrip)
+    /// Colour of the current text on the face (SetTextColor).
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    /// Gap left of the current text, in pixels (SetLeftSpace).
+    Q_PROPERTY(int leftSpace READ leftSpace WRITE setLeftSpace)
 
 public:
     /// Creates an empty combo box without images, painted as a plain QComboBox.
@@ -41,10 +57,31 @@ public:
     /// Sets the four arrow images, drawn unscaled 8 pixels from the right edge.
     void SetCmbBtnImgFromDivPix(const QPixmap& normal, const QPixmap& hover,
                                 const QPixmap& pressed, const QPixmap& disabled);
-    /// Gap left of the current text, in pixels (default 0).
+    /// Gap left of the current text, in pixels (default 6).
     void SetLeftSpace(int space);
-    /// Colour of the current text on the face.
+    /// Colour of the current text on the face (default white).
     void SetTextColor(const QColor& color);
+
+    /// The file the face image was read from; empty once it is set from a pixmap.
+    QString faceImage() const;
+    /// Reads the face image from a file; an empty path or an unreadable file
+    /// leaves no face (the plain look).
+    void setFaceImage(const QString& path);
+    /// The strip file the arrow images were cut from; empty once they are set
+    /// from pixmaps.
+    QString arrowImageStrip() const;
+    /// Cuts the arrow images from a state strip file, as
+    /// SetCmbBtnImgFromOnePix() does; an empty path or an unreadable file
+    /// keeps them.
+    void setArrowImageStrip(const QString& path);
+    /// Colour of the current text on the face.
+    QColor textColor() const;
+    /// The same as SetTextColor().
+    void setTextColor(const QColor& color);
+    /// Gap left of the current text, in pixels.
+    int leftSpace() const;
+    /// The same as SetLeftSpace().
+    void setLeftSpace(int space);
 
 protected:
     /// Keeps keys that type text from searching or opening a box that is not
@@ -70,27 +107,9 @@ protected:
     void hidePopup() override;
 
 private:
-    void setState(int nState);
-    const QPixmap& arrowImage() const;
-    QRect textRect(const QFontMetrics& fntMetrics) const;
-    QRect arrowRect(const QSize& szArrow) const;
-    bool popupWindowActive() const;
-    int popupWidth(bool* pbWidened) const;
-    int popupFrameWidth() const;
-    int itemTextWidth(const QString& strItem, const QFontMetrics& fntMetrics) const;
+    friend class QSkinComboxPrivate;
 
-    int m_nState;
-    QPixmap m_pixBtnNormal;
-    QPixmap m_pixBtnHover;
-    QPixmap m_pixBtnPressed;
-    QPixmap m_pixBtnDisabled;
-    QPixmap m_pixCmbText;
-    QColor m_clrText;
-    int m_nLeftSpace;
-    // Text widths measured for earlier popups, in this font at this DPI.
-    mutable QHash<QString, int> m_hashTextWidth;
-    mutable QFont m_fntTextWidth;
-    mutable int m_nTextWidthDpi = 0;
+    std::unique_ptr<QSkinComboxPrivate> const d;
 };
 
 } // namespace KWC

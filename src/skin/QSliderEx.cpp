@@ -1,7 +1,10 @@
 #include "skin/QSliderEx.h"
 
-#include "skin/SkinStates_p.h"
+#include "skin/QSliderEx_p.h"
+#include "skin/QSliderExFusionStyle.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPointer>
@@ -36,9 +39,40 @@ int roundHalfDown(float fValue)
                                    qint64(std::numeric_limits<int>::max())));
 }
 
-bool hasImage(const QPixmap* pPixmap)
+// Answered 1 by the library's style alone. Style sheets wrap a widget's
+// style in one of their own, which passes such a hint on to the style it
+// wraps, so the hint finds the library's style beneath a sheet too.
+const QStyle::StyleHint kLibraryStyleHint = QStyle::StyleHint(QStyle::SH_CustomBase + 0x4b57);
+
+class LibrarySliderStyle : public QSliderExFusionStyle
 {
-    return pPixmap && !pPixmap->isNull();
+public:
+    int styleHint(QStyle::StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == kLibraryStyleHint)
+            return 1;
+        return QSliderExFusionStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One style for every skinned slider of the application. It is the
+// application's child: it goes with the QApplication, after the widgets, and
+// a slider that outlives it falls back to the application's style, as Qt
+// holds a widget's style weakly. A later QApplication gets a new one.
+QStyle* librarySliderStyle()
+{
+    static QPointer<LibrarySliderStyle> s_pStyle;
+    if (!s_pStyle) {
+        s_pStyle = new LibrarySliderStyle;
+        s_pStyle->setParent(qApp);
+    }
+    return s_pStyle;
+}
+
+bool isLibraryStyle(const QWidget* pWidget)
+{
+    return pWidget->style()->styleHint(kLibraryStyleHint, nullptr, pWidget) == 1;
 }
 
 } // namespace
@@ -50,95 +84,143 @@ QSliderEx::QSliderEx(QWidget* parent)
 
 QSliderEx::QSliderEx(Qt::Orientation orientation, QWidget* parent)
     : QSlider(orientation, parent)
-    , m_bDrag(0)
-    , m_nSpecial(0)
-    , m_pGroove(nullptr)
-    , m_pHandleNormal(nullptr)
-    , m_pHandleHover(nullptr)
-    , m_pHandlePressed(nullptr)
-    , m_pHandleDisabled(nullptr)
+    , d(new QSliderExPrivate(this))
 {
-    init();
 }
 
-QSliderEx::~QSliderEx()
-{
-    clearResource();
-}
+QSliderEx::~QSliderEx() = default;
 
 void QSliderEx::load(const QPixmap& groove, const QPixmap& normal, const QPixmap& hover,
                      const QPixmap& pressed, const QPixmap& disabled)
 {
-    clearResource();
     const QPixmap* apImages[] = {&groove, &normal, &hover, &pressed, &disabled};
-    const ImageMembers members = imageMembers();
-    for (size_t nImage = 0; nImage < members.size(); ++nImage)
-        *members[nImage] = new QPixmap(*apImages[nImage]);
+    for (int nSlice = 0; nSlice < QSliderExPrivate::ImageSet::kCount; ++nSlice) {
+        const SliderSlice slice = QSliderExPrivate::ImageSet::slice(nSlice);
+        d->m_images[slice] = *apImages[nSlice];
+        d->m_arrFiles[size_t(nSlice)].clear();
+        d->m_budget.release(nSlice);
+    }
+    d->followImages();
 }
 
 int QSliderEx::setSpecial(int special)
 {
-    m_nSpecial = special;
+    d->m_nSpecial = special;
     return 0;
+}
+
+int QSliderEx::special() const
+{
+    return d->m_nSpecial;
+}
+
+QString QSliderEx::grooveImage() const
+{
+    return d->file(SliderSlice::Groove);
+}
+
+void QSliderEx::setGrooveImage(const QString& path)
+{
+    d->readImage(SliderSlice::Groove, path);
+}
+
+QString QSliderEx::handleImage() const
+{
+    return d->file(SliderSlice::HandleNormal);
+}
+
+void QSliderEx::setHandleImage(const QString& path)
+{
+    d->readImage(SliderSlice::HandleNormal, path);
+}
+
+QString QSliderEx::handleHoverImage() const
+{
+    return d->file(SliderSlice::HandleHover);
+}
+
+void QSliderEx::setHandleHoverImage(const QString& path)
+{
+    d->readImage(SliderSlice::HandleHover, path);
+}
+
+QString QSliderEx::handlePressedImage() const
+{
+    return d->file(SliderSlice::HandlePressed);
+}
+
+void QSliderEx::setHandlePressedImage(const QString& path)
+{
+    d->readImage(SliderSlice::HandlePressed, path);
+}
+
+QString QSliderEx::handleDisabledImage() const
+{
+    return d->file(SliderSlice::HandleDisabled);
+}
+
+void QSliderEx::setHandleDisabledImage(const QString& path)
+{
+    d->readImage(SliderSlice::HandleDisabled, path);
 }
 
 // valueChanged may reach a receiver that deletes the slider, so nothing of
 // it is touched once a value has been set and the slider is gone.
 void QSliderEx::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_nSpecial) {
+    if (!d->m_nSpecial) {
         QSlider::mousePressEvent(event);
         return;
     }
     const QPointer<QSliderEx> self(this);
-    if (setValueFromX(event->pos().x()) && self)
-        m_bDrag = 1;
+    if (d->setValueFromX(event->pos().x()) && self)
+        d->m_bDrag = 1;
 }
 
 void QSliderEx::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_nSpecial) {
+    if (!d->m_nSpecial) {
         QSlider::mouseReleaseEvent(event);
         return;
     }
     const QPointer<QSliderEx> self(this);
-    if (setValueFromX(event->pos().x()) && self)
-        m_bDrag = 0;
+    if (d->setValueFromX(event->pos().x()) && self)
+        d->m_bDrag = 0;
 }
 
 void QSliderEx::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointer<QSliderEx> self(this);
-    if (!m_nSpecial) {
+    if (!d->m_nSpecial) {
         QSlider::mouseMoveEvent(event);
         event->accept();
         if (!self)
             return;
     }
-    if (m_bDrag == 1 && !setValueFromX(event->pos().x()))
+    if (d->m_bDrag == 1 && !d->setValueFromX(event->pos().x()))
         return;
     event->accept();
 }
 
-QPixmap* QSliderEx::getGroove() const
+void QSliderEx::changeEvent(QEvent* event)
 {
-    return m_pGroove;
+    if (event->type() == QEvent::StyleChange && !d->m_bSettingStyle) {
+        if (testAttribute(Qt::WA_SetStyle)) {
+            // The host's own style, unless it handed back the library's or
+            // a style sheet wrapped it.
+            d->m_bLibraryStyle = isLibraryStyle(this);
+        } else {
+            // setStyle(nullptr): no style of the host's any more.
+            d->m_bLibraryStyle = false;
+            d->followImages();
+        }
+    }
+    QSlider::changeEvent(event);
 }
 
-QPixmap* QSliderEx::getHandle(int state) const
+const QPixmap& QSliderEx::image(SliderSlice slice) const
 {
-    switch (state) {
-    case SliderHandle::Normal:
-        return m_pHandleNormal;
-    case SliderHandle::Hover:
-        return m_pHandleHover;
-    case SliderHandle::Pressed:
-        return m_pHandlePressed;
-    case SliderHandle::Disabled:
-        return m_pHandleDisabled;
-    default:
-        return nullptr;
-    }
+    return d->m_images[slice];
 }
 
 int QSliderEx::getHandlePoint(QRect groove, QRect handle) const
@@ -146,46 +228,60 @@ int QSliderEx::getHandlePoint(QRect groove, QRect handle) const
     Q_UNUSED(handle)
     // Centred on the groove, wherever the style puts it across the slider:
     // Fusion's groove, for one, lies in the middle of the widget.
-    const bool bImage = hasImage(m_pHandleNormal);
+    const QPixmap& pixNormal = d->m_images[SliderSlice::HandleNormal];
+    const bool bImage = !pixNormal.isNull();
     if (orientation() == Qt::Horizontal) {
-        const int nHeight = bImage ? m_pHandleNormal->height() : groove.height();
+        const int nHeight = bImage ? pixNormal.height() : groove.height();
         return groove.y() + (groove.height() - nHeight) / 2;
     }
-    const int nWidth = bImage ? m_pHandleNormal->width() : groove.width();
+    const int nWidth = bImage ? pixNormal.width() : groove.width();
     return groove.x() + (groove.width() - nWidth) / 2;
 }
 
-void QSliderEx::init()
+void QSliderExPrivate::readImage(SliderSlice slice, const QString& path)
 {
-    for (QPixmap** ppImage : imageMembers())
-        *ppImage = nullptr;
-}
-
-void QSliderEx::clearResource()
-{
-    for (QPixmap** ppImage : imageMembers()) {
-        delete *ppImage;
-        *ppImage = nullptr;
+    const int nSlot = int(slice);
+    if (path.isEmpty()) {
+        m_images[slice] = QPixmap();
+        m_budget.release(nSlot);
+    } else {
+        m_images.read(slice, path, &m_budget, nSlot);
     }
+    m_arrFiles[size_t(nSlot)] = path;
+    followImages();
+    q->updateGeometry();
+    q->update();
 }
 
-QSliderEx::ImageMembers QSliderEx::imageMembers()
+void QSliderExPrivate::followImages()
 {
-    return {&m_pGroove, &m_pHandleNormal, &m_pHandleHover, &m_pHandlePressed, &m_pHandleDisabled};
+    const bool bImages = m_images.hasAny();
+    if (bImages && !m_bLibraryStyle && !q->testAttribute(Qt::WA_SetStyle))
+        setLibraryStyle(true);
+    else if (!bImages && m_bLibraryStyle)
+        setLibraryStyle(false);
 }
 
-bool QSliderEx::setValueFromX(int nX)
+void QSliderExPrivate::setLibraryStyle(bool bOn)
 {
-    const int nWidth = width();
+    m_bSettingStyle = true;
+    q->setStyle(bOn ? librarySliderStyle() : nullptr);
+    m_bSettingStyle = false;
+    m_bLibraryStyle = bOn;
+}
+
+bool QSliderExPrivate::setValueFromX(int nX)
+{
+    const int nWidth = q->width();
     // A zero width has nothing to map onto (and would divide by zero).
     if (nX < 0 || nX > nWidth || nWidth <= 0)
         return false;
-    const float fValue = valueFloatFromX(nX, nWidth, maximum());
+    const float fValue = valueFloatFromX(nX, nWidth, q->maximum());
     const int nValue = roundHalfDown(fValue);
     qCDebug(lcSlider, "float = %f", static_cast<double>(fValue));
     qCDebug(lcSlider, "sld set int = %d", nValue);
-    if (value() != nValue)
-        setValue(nValue);
+    if (q->value() != nValue)
+        q->setValue(nValue);
     return true;
 }
 

@@ -3,8 +3,10 @@
 ///
 /// It paints KWC::QSliderEx from its images and takes everything the slider
 /// style leaves open (where the groove and handle lie, frames, icons, sizes)
-/// from a Fusion style of its own. Create one and set it on the slider:
-///     slider->setStyle(new KWC::QSliderExFusionStyle);   // owned by the host
+/// from a Fusion style of its own. A slider with images and no style of the
+/// host's already draws with one the library shares and owns; a host that
+/// wants its own instance, or a style derived from this one, sets it:
+///     slider->setStyle(&m_sliderStyle);   // owned by the host
 #pragma once
 
 #include "kwc_export.h"

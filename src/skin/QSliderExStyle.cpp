@@ -11,15 +11,15 @@ namespace KWC {
 namespace {
 
 // Which of the slider's four handle images the option's state asks for.
-int handleStateOf(QStyle::State state)
+SliderSlice handleOf(QStyle::State state)
 {
     if ((state & QStyle::State_MouseOver) && (state & QStyle::State_Sunken))
-        return SliderHandle::Pressed;
+        return SliderSlice::HandlePressed;
     if ((state & QStyle::State_MouseOver) && (state & QStyle::State_Enabled))
-        return SliderHandle::Hover;
+        return SliderSlice::HandleHover;
     if (!(state & QStyle::State_Enabled))
-        return SliderHandle::Disabled;
-    return SliderHandle::Normal;
+        return SliderSlice::HandleDisabled;
+    return SliderSlice::HandleNormal;
 }
 
 } // namespace
@@ -55,19 +55,19 @@ void QSliderExStyle::drawComplexControl(QStyle::ComplexControl control,
     const QSliderEx* pSlider = qobject_cast<const QSliderEx*>(widget);
     const QStyleOptionSlider* pOption = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (pSlider && pOption) {
-        const QPixmap* pGroove = pSlider->getGroove();
+        const QPixmap& pixGroove = pSlider->image(SliderSlice::Groove);
         if ((pOption->subControls & SC_SliderGroove) && rcGroove.isValid() && rcHandle.isValid()
-            && pGroove && !pGroove->isNull()) {
-            painter->drawPixmap(rcGroove, *pGroove);
+            && !pixGroove.isNull()) {
+            painter->drawPixmap(rcGroove, pixGroove);
         }
         if (pOption->subControls & SC_SliderHandle) {
-            const QPixmap* pHandle = pSlider->getHandle(handleStateOf(pOption->state));
-            if (pHandle && !pHandle->isNull()) {
+            const QPixmap& pixHandle = pSlider->image(handleOf(pOption->state));
+            if (!pixHandle.isNull()) {
                 const int nAcross = pSlider->getHandlePoint(rcGroove, rcHandle);
                 const QPoint ptHandle = pOption->orientation == Qt::Horizontal
                     ? QPoint(rcHandle.x(), nAcross)
                     : QPoint(nAcross, rcHandle.y());
-                painter->drawPixmap(ptHandle, *pHandle);
+                painter->drawPixmap(ptHandle, pixHandle);
             }
         }
     }
@@ -81,10 +81,10 @@ int QSliderExStyle::pixelMetric(QStyle::PixelMetric metric, const QStyleOption* 
     Q_UNUSED(option)
     // Every metric is the handle's length: the images decide the slider's size.
     const QSliderEx* pSlider = qobject_cast<const QSliderEx*>(widget);
-    const QPixmap* pNormal = pSlider ? pSlider->getHandle(SliderHandle::Normal) : nullptr;
-    if (!pNormal || pNormal->isNull())
+    if (!pSlider || pSlider->image(SliderSlice::HandleNormal).isNull())
         return 1;
-    return pSlider->orientation() == Qt::Vertical ? pNormal->height() : pNormal->width();
+    const QPixmap& pixNormal = pSlider->image(SliderSlice::HandleNormal);
+    return pSlider->orientation() == Qt::Vertical ? pixNormal.height() : pixNormal.width();
 }
 
 int QSliderExStyle::styleHint(QStyle::StyleHint hint, const QStyleOption* option,

@@ -6,8 +6,8 @@
 /// length as the slider's metric and makes a left press jump the handle to the
 /// pointer. It is abstract: where the groove and handle lie (subControlRect)
 /// and everything that is not a slider come from a concrete style derived
-/// from it (KWC::QSliderExFusionStyle is one), which the host sets on the
-/// slider with setStyle.
+/// from it. KWC::QSliderExFusionStyle is one, and the one a skinned slider
+/// takes by itself; a host may set another on the slider with setStyle.
 #pragma once
 
 #include "kwc_export.h"

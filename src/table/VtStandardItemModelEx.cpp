@@ -49,4 +49,9 @@ QMap<int, QVariant> VtStandardItemModelEx::itemData(const QModelIndex& index) co
     return mapData;
 }
 
+bool VtStandardItemModelEx::centerFirstColumn() const
+{
+    return m_bCenterFirstCol;
+}
+
 } // namespace KWC

@@ -17,6 +17,8 @@ namespace KWC {
 class KWC_EXPORT VtStandardItemModelEx : public QStandardItemModel
 {
     Q_OBJECT
+    /// Whether column 0 reports centred alignment too; chosen at construction.
+    Q_PROPERTY(bool centerFirstColumn READ centerFirstColumn CONSTANT)
 
 public:
     /// Creates an empty model; @p centerFirstCol false leaves column 0 its own alignment.
@@ -37,6 +39,9 @@ public:
     /// The item's data with the alignment that data() reports, so that views
     /// and proxies copying item data keep the centring.
     QMap<int, QVariant> itemData(const QModelIndex& index) const override;
+
+    /// Whether column 0 reports centred alignment too.
+    bool centerFirstColumn() const;
 
 private:
     bool m_bCenterFirstCol;

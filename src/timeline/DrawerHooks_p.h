@@ -21,6 +21,13 @@ struct DrawerHooks
     static void setSeekObserver(QPlayProgressDrawer* drawer, SeekObserver observer);
     // Forgets every recorded section; the next drawing pass shows none.
     static void clearSections(QPlayProgressDrawer* drawer);
+    // One zoom step about widget x, as a wheel notch there makes it:
+    // redrawn, with wheelSignal.
+    static void zoomStep(QPlayProgressDrawer* drawer, int steps, int x);
+    // Shows [start, stop] (scale seconds) and takes the zoom level nearest
+    // its length, so that the next step of the wheel goes on from there.
+    // Only stores; the caller redraws.
+    static void setWindow(QPlayProgressDrawer* drawer, int start, int stop);
 };
 
 } // namespace KWC

@@ -14,16 +14,17 @@
 #include <QColor>
 #include <QDate>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace KWC {
 
 class QPlayProgressDrawer;
+class QPlayProgressBarPrivate;
 
 class KWC_EXPORT QPlayProgressBar : public QWidget
 {
@@ -148,31 +149,7 @@ public:
     std::vector<unsigned int>& GetTagTimeVec();
 
 private:
-    QObject* m_pListener;
-    // Guarded: a host window that holds the drawing widget deletes it with
-    // its other children, and the bar must not reach it after that.
-    QPointer<QPlayProgressDrawer> m_pDrawer;
-    QDate m_curDate;
-    int m_nTitleHeight;
-    TITLEPOS m_eTitlePos;
-    bool m_bVideoTypeBtn;
-    int m_nVideoTypeBtnLeft;
-    int m_nVideoTypeBtnWidth;
-    bool m_bChannelInfo;
-    int m_nChannelInfoLeft;
-    int m_nChannelInfoWidth;
-    QString m_strChannelText;
-    int m_nProgressBarLeft;
-    int m_nProgressBarWidth;
-    int m_nPixMapWidth;
-    int m_nPixMapHeight;
-    QColor m_clrProgressBarBack;
-    QColor m_clrScaleBarBack;
-    std::map<int, QPixmap> m_mapAlarmColor;
-    std::vector<unsigned int> m_vecTagTime;
-    int m_nTagBtnWidth;
-    int m_nThumbWidth;
-    QColor m_clrThumb;
+    std::unique_ptr<QPlayProgressBarPrivate> const d;
 };
 
 } // namespace KWC

@@ -2,9 +2,12 @@
 
 #include <timeline/QPlayProgressBar.h>
 
+#include "ChannelInfoButton_p.h"
+#include "QPlayProgressDrawer_p.h"
 #include "SectionColumns_p.h"
 #include "TimeMap_p.h"
 #include "TimelineMath_p.h"
+#include "VideoTypeButton_p.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -60,140 +63,142 @@ void drawBand(QPainter& painter, const QRect& rc, const QColor& clr)
 
 } // namespace
 
-bool QPlayProgressDrawer::StaticLayerKey::operator==(const StaticLayerKey& other) const
+bool QPlayProgressDrawerPrivate::StaticLayerKey::operator==(const StaticLayerKey& other) const
 {
-    return vecNumbers == other.vecNumbers && bSections == other.bSections && dPixelRatio == other.dPixelRatio && clrProgress == other.clrProgress
-           && clrScale == other.clrScale && fntScale == other.fntScale && vecImages == other.vecImages;
+    return szPicture == other.szPicture && dPixelRatio == other.dPixelRatio && nTimeOffset == other.nTimeOffset
+           && nTimeStart == other.nTimeStart && nTimeStop == other.nTimeStop && nTimeBenchmark == other.nTimeBenchmark
+           && nTitlePos == other.nTitlePos && nTitleHeight == other.nTitleHeight && clrProgress == other.clrProgress
+           && clrScale == other.clrScale && fntScale == other.fntScale && bSections == other.bSections
+           && nSectionRevision == other.nSectionRevision && vecImages == other.vecImages;
+}
+
+QPlayProgressDrawerPrivate::QPlayProgressDrawerPrivate(QPlayProgressDrawer* pDrawer)
+    : q(pDrawer)
+{
 }
 
 QPlayProgressDrawer::QPlayProgressDrawer(QWidget* parent)
     : QDialog(parent)
-    , m_nTimeBenchmark(43200)
-    , m_nTimeStart(0)
-    , m_nTimeStop(kDaySeconds)
-    , m_nTimeOffset(0)
-    , m_nZoomLevel(96)
-    , m_nZoomMin(1)
-    , m_nZoomMax(96)
-    , m_nCurPlayTime(kNoTime)
-    , m_bDrag(false)
-    , m_pVideoTypeBtn(nullptr)
-    , m_pChannelInfoBtn(nullptr)
-    , m_pOwner(nullptr)
-    , m_bPlayVideo(false)
+    , d(new QPlayProgressDrawerPrivate(this))
 {
-    SetUpKeyboard();
+    d->SetUpKeyboard();
 }
 
 QPlayProgressDrawer::~QPlayProgressDrawer()
 {
-    delete m_pVideoTypeBtn;
-    m_pVideoTypeBtn = nullptr;
-    delete m_pChannelInfoBtn;
-    m_pChannelInfoBtn = nullptr;
-    m_pOwner = nullptr;
+    delete d->m_pVideoTypeBtn;
+    d->m_pVideoTypeBtn = nullptr;
+    delete d->m_pChannelInfoBtn;
+    d->m_pChannelInfoBtn = nullptr;
+    d->m_pOwner = nullptr;
     ClearTagBtn();
 }
 
 void QPlayProgressDrawer::SetOwner(QPlayProgressBar* owner)
 {
-    m_pOwner = owner;
+    d->m_pOwner = owner;
 }
 
 QPlayProgressBar* QPlayProgressDrawer::GetOwner()
 {
-    return m_pOwner;
+    return d->m_pOwner;
 }
 
 void QPlayProgressDrawer::SetPlayProgressTimeBenchmark(int t)
 {
-    m_nTimeBenchmark = t;
+    d->m_nTimeBenchmark = t;
 }
 
 int QPlayProgressDrawer::GetPlayProgressTimeBenchmark()
 {
-    return m_nTimeBenchmark;
+    return d->m_nTimeBenchmark;
 }
 
 void QPlayProgressDrawer::SetPlayProgressTimeStart(int t)
 {
-    m_nTimeStart = t;
+    d->m_nTimeStart = t;
 }
 
 int QPlayProgressDrawer::GetPlayProgressTimeStart()
 {
-    return m_nTimeStart;
+    return d->m_nTimeStart;
 }
 
 void QPlayProgressDrawer::SetPlayProgressTimeStop(int t)
 {
-    m_nTimeStop = t;
+    d->m_nTimeStop = t;
 }
 
 int QPlayProgressDrawer::GetPlayProgressTimeStop()
 {
-    return m_nTimeStop;
+    return d->m_nTimeStop;
 }
 
 void QPlayProgressDrawer::SetPlayProgressTimeOffset(int t)
 {
-    m_nTimeOffset = t;
+    d->m_nTimeOffset = t;
 }
 
 int QPlayProgressDrawer::GetPlayProgressTimeOffset()
 {
-    return m_nTimeOffset;
+    return d->m_nTimeOffset;
 }
 
 void QPlayProgressDrawer::SetCurPlayTime(unsigned int t)
 {
-    m_nCurPlayTime = t;
-    NotifyPlayTimeChange();
+    d->m_nCurPlayTime = t;
+    d->NotifyPlayTimeChange();
 }
 
 unsigned int QPlayProgressDrawer::GetCurPlayTime()
 {
-    return m_nCurPlayTime;
+    return d->m_nCurPlayTime;
 }
 
 void QPlayProgressDrawer::SetPlayVideoState(bool on)
 {
-    m_bPlayVideo = on;
+    d->m_bPlayVideo = on;
 }
 
 bool QPlayProgressDrawer::GetPlayVideoState()
 {
-    return m_bPlayVideo;
+    return d->m_bPlayVideo;
 }
 
 int QPlayProgressDrawer::AddTimeSectionColor(int nVideoType, unsigned int begin, unsigned int end)
 {
-    if (!m_pOwner)
+    if (!d->m_pOwner)
         return -1;
+    // Building local times is dear, and a day may come as a million
+    // sections: the day's clock is made once per date.
+    const QDate date = d->m_pOwner->GetCurDate();
+    if (d->m_dayClock.date() != date)
+        d->m_dayClock = DayClock(date);
     ColorBlock block{nVideoType, 0, 0};
-    if (!cutToDay(m_pOwner->GetCurDate(), begin, end, block.nStart, block.nEnd))
+    if (!d->m_dayClock.cut(begin, end, block.nStart, block.nEnd))
         return -1;
-    m_vecColorBlock.append(block);
-    ++m_nSectionRevision;
+    d->m_vecColorBlock.append(block);
+    ++d->m_nSectionRevision;
     return 0;
 }
 
 void QPlayProgressDrawer::GetTagPos(int time, QPoint& pt)
 {
-    GetTagPosOnMap(GetTimeMap(), time, pt);
+    d->GetTagPosOnMap(d->GetTimeMap(), time, pt);
 }
 
 void QPlayProgressDrawer::BeginToDraw()
 {
-    DrawBtn();
+    d->DrawBtn();
     DrawProgressBar();
 }
 
 void QPlayProgressDrawer::DrawProgressBar()
 {
-    DrawStaticLayer(true);
-    DrawTagBtn();
+    d->DrawStaticLayer(true);
+    d->DrawTagBtn();
     update();
+    d->NotifyDescriptionChange();
 }
 
 // Only the thumb's old and new columns change on the picture, so only those
@@ -201,82 +206,84 @@ void QPlayProgressDrawer::DrawProgressBar()
 // anything the static layer shows redraws it whole first.
 void QPlayProgressDrawer::DrawThumb()
 {
-    if (!m_pOwner)
+    if (!d->m_pOwner)
         return;
-    DrawTagBtn(true);
-    MatchPixelRatio();
-    if (m_bStaticLayerValid && m_staticKey == GetStaticLayerKey(true)) {
-        RestoreStaticLayer(m_rcThumb);
-        UpdatePictureRect(m_rcThumb);
-        m_rcThumb = QRect();
+    d->DrawTagBtn(true);
+    d->MatchPixelRatio();
+    if (d->m_bStaticLayerValid && d->m_staticKey == d->GetStaticLayerKey(true)) {
+        d->RestoreStaticLayer(d->m_rcThumb);
+        d->UpdatePictureRect(d->m_rcThumb);
+        d->m_rcThumb = QRect();
     } else {
-        DrawStaticLayer(true);
+        d->DrawStaticLayer(true);
         update();
     }
-    DrawThumbOnPicture();
+    d->DrawThumbOnPicture();
+    d->NotifyDescriptionChange();
 }
 
 void QPlayProgressDrawer::ClearPicture()
 {
     ClearTagBtn();
     ClearChannelAndTypeBtn();
-    DrawStaticLayer(false);
+    d->DrawStaticLayer(false);
+    d->NotifyDescriptionChange();
 }
 
 void QPlayProgressDrawer::ClearTagBtn()
 {
-    for (auto& entry : m_mapTagBtn)
+    for (auto& entry : d->m_mapTagBtn)
         delete entry.second;
-    m_mapTagBtn.clear();
-    m_vecTagBtnOrder.clear();
-    m_vecTagBtnInputs.clear();
+    d->m_mapTagBtn.clear();
+    d->m_vecTagBtnOrder.clear();
+    d->m_vecTagBtnInputs.clear();
 }
 
 void QPlayProgressDrawer::ClearChannelAndTypeBtn()
 {
-    delete m_pVideoTypeBtn;
-    m_pVideoTypeBtn = nullptr;
-    delete m_pChannelInfoBtn;
-    m_pChannelInfoBtn = nullptr;
+    delete d->m_pVideoTypeBtn;
+    d->m_pVideoTypeBtn = nullptr;
+    delete d->m_pChannelInfoBtn;
+    d->m_pChannelInfoBtn = nullptr;
 }
 
 QPushButton* QPlayProgressDrawer::GetVideoTypeBtn()
 {
-    return m_pVideoTypeBtn;
+    return d->m_pVideoTypeBtn;
 }
 
 QPushButton* QPlayProgressDrawer::GetChannelInfoBtn()
 {
-    return m_pChannelInfoBtn;
+    return d->m_pChannelInfoBtn;
 }
 
 void QPlayProgressDrawer::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    if (!m_pOwner)
+    if (!d->m_pOwner)
         return;
     // Moved to a screen of another pixel ratio: the same picture again, in
     // that screen's pixels.
-    const bool bThumb = !m_rcThumb.isNull();
-    const bool bSections = m_staticKey.bSections;
-    if (MatchPixelRatio()) {
-        DrawStaticLayer(bSections);
+    const bool bThumb = !d->m_rcThumb.isNull();
+    const bool bSections = d->m_staticKey.bSections;
+    if (d->MatchPixelRatio()) {
+        d->DrawStaticLayer(bSections);
         if (bThumb)
-            DrawThumbOnPicture();
+            d->DrawThumbOnPicture();
     }
     QPainter painter(this);
-    painter.drawImage(QPoint(m_pOwner->GetProgressBarLeft(), 0), m_imgPicture);
-    DrawFocusFrame(painter);
+    painter.drawImage(QPoint(d->m_pOwner->GetProgressBarLeft(), 0), d->m_imgPicture);
+    d->DrawFocusFrame(painter);
 }
 
-unsigned int QPlayProgressDrawer::GetTimeFromPos(QPoint& pt)
+unsigned int QPlayProgressDrawerPrivate::GetTimeFromPos(QPoint& pt)
 {
     if (!m_pOwner)
         return kNoTime;
     return GetTimeMap().timeOfColumn(double(pt.x()) - m_pOwner->GetProgressBarLeft());
 }
 
-void QPlayProgressDrawer::DrawBtn()
+void QPlayProgressDrawerPrivate::DrawBtn()
 {
     if (!m_pOwner)
         return;
@@ -305,11 +312,11 @@ void QPlayProgressDrawer::DrawBtn()
     }
 }
 
-void QPlayProgressDrawer::MakePicture(int nWidth, int nHeight)
+void QPlayProgressDrawerPrivate::MakePicture(int nWidth, int nHeight)
 {
     // The picture is drawn at the screen's pixel ratio, so its device size
     // is what the raster engine must be able to paint.
-    const qreal dRatio = devicePixelRatioF();
+    const qreal dRatio = q->devicePixelRatioF();
     const QSize szDevice = boundedPictureSize(
         truncToInt(std::ceil(qBound(0.0, double(nWidth), double(kMaxPictureSide)) * dRatio)),
         truncToInt(std::ceil(qBound(0.0, double(nHeight), double(kMaxPictureSide)) * dRatio)));
@@ -331,9 +338,9 @@ void QPlayProgressDrawer::MakePicture(int nWidth, int nHeight)
     m_nPictureRows = m_szPicture.height();
 }
 
-bool QPlayProgressDrawer::MatchPixelRatio()
+bool QPlayProgressDrawerPrivate::MatchPixelRatio()
 {
-    if (m_imgPicture.isNull() || m_imgPicture.devicePixelRatio() == devicePixelRatioF())
+    if (m_imgPicture.isNull() || m_imgPicture.devicePixelRatio() == q->devicePixelRatioF())
         return false;
     const int nRows = m_nPictureRows;
     MakePicture(m_szPicture.width(), m_szPicture.height());
@@ -343,46 +350,44 @@ bool QPlayProgressDrawer::MatchPixelRatio()
 }
 
 // A drawing pass makes the markers after the optional buttons. Markers
-// that stand as made are kept instead, so a new button goes below and
-// before them, where it would be had they been made after it; where Qt
-// cannot chain it there, the markers are made anew.
-void QPlayProgressDrawer::PutBelowTagBtn(QPushButton* btn)
+// that stand as made are kept instead, so a new button goes below them,
+// where it would be had they been made after it.
+void QPlayProgressDrawerPrivate::PutBelowTagBtn(QPushButton* btn)
 {
     if (m_vecTagBtnOrder.empty() || m_mapTagBtn.size() != m_vecTagBtnOrder.size()
         || !StandsAsMade(m_vecTagBtnOrder, btn))
         return;
-    QPushButton* pFirst = m_vecTagBtnOrder.front();
-    QWidget* pBefore = pFirst->previousInFocusChain();
-    if (pBefore == btn || pBefore->focusPolicy() == Qt::NoFocus)
-        return;
-    btn->stackUnder(pFirst);
-    QWidget::setTabOrder(pBefore, btn);
+    btn->stackUnder(m_vecTagBtnOrder.front());
 }
 
 // The click is left to the host, which reaches the button through
 // GetVideoTypeBtn; the timeline itself has no reaction to it.
-void QPlayProgressDrawer::DrawVideoTypeBtn(QRect& rc)
+void QPlayProgressDrawerPrivate::DrawVideoTypeBtn(QRect& rc)
 {
     delete m_pVideoTypeBtn;
-    m_pVideoTypeBtn = MakeOwnButton();
+    m_pVideoTypeBtn = AdoptOwnButton(new VideoTypeButton(q));
     PutBelowTagBtn(m_pVideoTypeBtn);
     // The inclusive rectangle is one row taller than the band it covers.
     m_pVideoTypeBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pVideoTypeBtn->show();
 }
 
-void QPlayProgressDrawer::DrawChannelInfoBtn(QRect& rc, QString strText)
+void QPlayProgressDrawerPrivate::DrawChannelInfoBtn(QRect& rc, QString strText)
 {
     delete m_pChannelInfoBtn;
-    m_pChannelInfoBtn = MakeOwnButton(strText);
+    m_pChannelInfoBtn = AdoptOwnButton(new ChannelInfoButton(strText, q));
+    // Screen readers hear the caption; an empty one would leave a Tab stop
+    // without a name.
+    if (strText.isEmpty())
+        m_pChannelInfoBtn->setAccessibleName(QPlayProgressDrawer::tr("Channel"));
     PutBelowTagBtn(m_pChannelInfoBtn);
     m_pChannelInfoBtn->setGeometry(boundedButtonRect(rc, qint64(m_nPictureRows) + 1));
     m_pChannelInfoBtn->show();
 }
 
-void QPlayProgressDrawer::DrawWallPaper(QPainter& painter)
+void QPlayProgressDrawerPrivate::DrawWallPaper(QPainter& painter)
 {
-    QFont fntScale = font();
+    QFont fntScale = q->font();
     fntScale.setPointSize(9);
     fntScale.setBold(false);
     painter.setFont(fntScale);
@@ -405,7 +410,7 @@ void QPlayProgressDrawer::DrawWallPaper(QPainter& painter)
         drawBand(painter, QRect(0, nHeight - nTitleHeight, nWidth, nTitleHeight), clrScale);
 }
 
-void QPlayProgressDrawer::DrawScale(QPainter& painter, const TimeMap& map)
+void QPlayProgressDrawerPrivate::DrawScale(QPainter& painter, const TimeMap& map)
 {
     if (m_pOwner->GetTitlePos() == TITLE_NONE || !map.isValid())
         return;
@@ -444,7 +449,7 @@ void QPlayProgressDrawer::DrawScale(QPainter& painter, const TimeMap& map)
         painter.drawLines(vecLines.data(), int(vecLines.size()));
 }
 
-void QPlayProgressDrawer::GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH)
+void QPlayProgressDrawerPrivate::GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH)
 {
     const QFontMetrics fntMetrics = painter.fontMetrics();
     nFontW = fntMetrics.horizontalAdvance(strScale) + 1;
@@ -453,7 +458,7 @@ void QPlayProgressDrawer::GetScaleFontHW(QPainter& painter, QString& strScale, i
 
 // The sections are the last thing the static layer shows. The per-column
 // pass writes the layer's pixels itself, so the painter lets go first.
-void QPlayProgressDrawer::DrawColorBlocks(QPainter& painter, const TimeMap& map)
+void QPlayProgressDrawerPrivate::DrawColorBlocks(QPainter& painter, const TimeMap& map)
 {
     const int nHeight = m_szPicture.height();
     const int nTitleHeight = toCoord(m_pOwner->GetTitleHeight());
@@ -473,7 +478,7 @@ void QPlayProgressDrawer::DrawColorBlocks(QPainter& painter, const TimeMap& map)
     DrawStretchedColorBlocks(painter, map, nTop, nBottom);
 }
 
-void QPlayProgressDrawer::ZoomAbout(int steps, int x)
+void QPlayProgressDrawerPrivate::ZoomAbout(int steps, int x)
 {
     if (!m_pOwner)
         return;
@@ -487,13 +492,13 @@ void QPlayProgressDrawer::ZoomAbout(int steps, int x)
     m_nTimeStop = zoom.nStop;
 }
 
-TimeMap QPlayProgressDrawer::GetTimeMap() const
+TimeMap QPlayProgressDrawerPrivate::GetTimeMap() const
 {
     return TimeMap(m_nTimeOffset, m_nTimeStart, m_nTimeStop, m_nTimeBenchmark,
                    m_imgPicture.isNull() ? 0 : m_szPicture.width());
 }
 
-void QPlayProgressDrawer::GetTagPosOnMap(const TimeMap& map, int time, QPoint& pt)
+void QPlayProgressDrawerPrivate::GetTagPosOnMap(const TimeMap& map, int time, QPoint& pt)
 {
     if (time < 0 || !m_pOwner)
         return;
@@ -504,7 +509,7 @@ void QPlayProgressDrawer::GetTagPosOnMap(const TimeMap& map, int time, QPoint& p
     pt.setY(m_pOwner->GetTitlePos() == TITLE_TOP ? m_pOwner->GetTitleHeight() : 0);
 }
 
-void QPlayProgressDrawer::DrawThumbOnPicture()
+void QPlayProgressDrawerPrivate::DrawThumbOnPicture()
 {
     if (m_imgPicture.isNull())
         return;
@@ -529,7 +534,7 @@ void QPlayProgressDrawer::DrawThumbOnPicture()
     UpdatePictureRect(m_rcThumb);
 }
 
-void QPlayProgressDrawer::DrawStaticLayer(bool bSections)
+void QPlayProgressDrawerPrivate::DrawStaticLayer(bool bSections)
 {
     MatchPixelRatio();
     m_rcThumb = QRect();
@@ -549,16 +554,22 @@ void QPlayProgressDrawer::DrawStaticLayer(bool bSections)
     RestoreStaticLayer(QRect(QPoint(0, 0), m_szPicture));
 }
 
-QPlayProgressDrawer::StaticLayerKey QPlayProgressDrawer::GetStaticLayerKey(bool bSections) const
+QPlayProgressDrawerPrivate::StaticLayerKey QPlayProgressDrawerPrivate::GetStaticLayerKey(bool bSections) const
 {
     StaticLayerKey key;
-    key.vecNumbers = {m_szPicture.width(), m_szPicture.height(), m_nTimeBenchmark, m_nTimeStart, m_nTimeStop,
-                      m_nTimeOffset, m_pOwner->GetTitlePos(), m_pOwner->GetTitleHeight(), qint64(m_nSectionRevision)};
-    key.bSections = bSections;
+    key.szPicture = m_szPicture;
     key.dPixelRatio = m_imgPicture.devicePixelRatio();
+    key.nTimeOffset = m_nTimeOffset;
+    key.nTimeStart = m_nTimeStart;
+    key.nTimeStop = m_nTimeStop;
+    key.nTimeBenchmark = m_nTimeBenchmark;
+    key.nTitlePos = m_pOwner->GetTitlePos();
+    key.nTitleHeight = m_pOwner->GetTitleHeight();
     key.clrProgress = m_pOwner->GetProgressBarBackColor();
     key.clrScale = m_pOwner->GetScaleBarBackColor();
-    key.fntScale = font();
+    key.bSections = bSections;
+    key.nSectionRevision = m_nSectionRevision;
+    key.fntScale = q->font();
     if (bSections) {
         const std::map<int, QPixmap>& mapAlarmColor = m_pOwner->GetAlarmColorMap();
         key.vecImages.reserve(mapAlarmColor.size());
@@ -568,7 +579,7 @@ QPlayProgressDrawer::StaticLayerKey QPlayProgressDrawer::GetStaticLayerKey(bool 
     return key;
 }
 
-void QPlayProgressDrawer::RenderStaticLayer(const TimeMap& map, bool bSections)
+void QPlayProgressDrawerPrivate::RenderStaticLayer(const TimeMap& map, bool bSections)
 {
     if (m_imgStaticLayer.size() != m_imgPicture.size()) {
         m_imgStaticLayer = QImage();
@@ -585,7 +596,7 @@ void QPlayProgressDrawer::RenderStaticLayer(const TimeMap& map, bool bSections)
         DrawColorBlocks(painter, map);
 }
 
-void QPlayProgressDrawer::DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop,
+void QPlayProgressDrawerPrivate::DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop,
                                                int nBottom)
 {
     const int nWidth = qMin(map.width(), m_szPicture.width());
@@ -627,7 +638,7 @@ void QPlayProgressDrawer::DrawSolidColorBlocks(const std::map<int, QRgb>& mapCol
     }
 }
 
-void QPlayProgressDrawer::DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, int nTop, int nBottom)
+void QPlayProgressDrawerPrivate::DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, int nTop, int nBottom)
 {
     // A one-bit image is stretched in the pen's colour: the one the scale
     // leaves, or the title band's where there is no scale.
@@ -650,7 +661,7 @@ void QPlayProgressDrawer::DrawStretchedColorBlocks(QPainter& painter, const Time
     }
 }
 
-void QPlayProgressDrawer::RestoreStaticLayer(const QRect& rcPicture)
+void QPlayProgressDrawerPrivate::RestoreStaticLayer(const QRect& rcPicture)
 {
     if (m_imgPicture.isNull())
         return;
@@ -669,16 +680,16 @@ void QPlayProgressDrawer::RestoreStaticLayer(const QRect& rcPicture)
     }
 }
 
-void QPlayProgressDrawer::UpdatePictureRect(const QRect& rcPicture)
+void QPlayProgressDrawerPrivate::UpdatePictureRect(const QRect& rcPicture)
 {
     if (rcPicture.isEmpty() || !m_pOwner)
         return;
-    const QRect rcWidget = rcPicture.translated(toCoord(m_pOwner->GetProgressBarLeft()), 0) & rect();
+    const QRect rcWidget = rcPicture.translated(toCoord(m_pOwner->GetProgressBarLeft()), 0) & q->rect();
     if (!rcWidget.isEmpty())
-        update(rcWidget);
+        q->update(rcWidget);
 }
 
-QRect QPlayProgressDrawer::ToDeviceRect(const QRect& rcPicture) const
+QRect QPlayProgressDrawerPrivate::ToDeviceRect(const QRect& rcPicture) const
 {
     const qreal dRatio = m_imgPicture.devicePixelRatio();
     const QRect rcClipped = rcPicture & QRect(QPoint(0, 0), m_szPicture);

@@ -12,29 +12,17 @@
 
 #include <global/KwcNamespace.h>
 
-#include <QColor>
 #include <QDialog>
-#include <QFont>
-#include <QImage>
-#include <QPixmap>
 #include <QPoint>
-#include <QRect>
-#include <QRgb>
-#include <QString>
-#include <QVector>
 
-#include <functional>
-#include <map>
-#include <utility>
-#include <vector>
+#include <memory>
 
-class QPainter;
 class QPushButton;
 
 namespace KWC {
 
 class QPlayProgressBar;
-class TimeMap;
+class QPlayProgressDrawerPrivate;
 struct DrawerHooks;
 
 /// One recorded section, in local seconds of the owner's day (0..86399).
@@ -166,138 +154,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    friend class QPlayProgressDrawerPrivate;
     friend class QPlayProgressDrawerAccessible;
     friend struct DrawerHooks;
 
-    // What the static layer of the picture was drawn from: when none of it has
-    // changed, the layer is still what a fresh drawing would give.
-    struct StaticLayerKey
-    {
-        // Picture size, window, offset, title band and which sections there are.
-        std::vector<qint64> vecNumbers;
-        bool bSections = false;
-        qreal dPixelRatio = 1;
-        QColor clrProgress;
-        QColor clrScale;
-        QFont fntScale;
-        // Video type and cache key of every image in the colour map.
-        std::vector<std::pair<int, qint64>> vecImages;
-
-        bool operator==(const StaticLayerKey& other) const;
-    };
-
-    // Display time at a widget position, the inverse of GetTagPos to within
-    // a column; 0xFFFFFFFF while the window or the picture maps nothing.
-    unsigned int GetTimeFromPos(QPoint& pt);
-
-    void DrawBtn();
-    void DrawVideoTypeBtn(QRect& rc);
-    void DrawChannelInfoBtn(QRect& rc, QString strText);
-    void PutBelowTagBtn(QPushButton* btn);
-    void DrawWallPaper(QPainter& painter);
-    void DrawScale(QPainter& painter, const TimeMap& map);
-    void GetScaleFontHW(QPainter& painter, QString& strScale, int& nFontW, int& nFontH);
-    void DrawColorBlocks(QPainter& painter, const TimeMap& map);
-    // Brings the markers in line with the tag list and the window; the
-    // thumb's redraw also removes those of times no longer listed.
-    void DrawTagBtn(bool bRemoveUnlisted = false);
-
-    bool HitTest(QPoint& pt);
-    // Display time under a widget position inside the mouse-sensitive area;
-    // 0xFFFFFFFF outside it or while the window maps no time.
-    unsigned int GetTimeInArea(QPoint pt);
-
-    // The zoom step about a widget x; the wheel handler drives it.
-    void ZoomAbout(int steps, int x);
-
-    // The map of the window as it stands, over the picture's width.
-    TimeMap GetTimeMap() const;
-    void GetTagPosOnMap(const TimeMap& map, int time, QPoint& pt);
-    // Geometry of a tag time's marker and the widget x it stands on; false
-    // when the marker stays hidden.
-    bool GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x);
-    // True when the markers, bottom up, are on top of every other widget and
-    // last in the Tab chain, and none has focus: as a fresh pass makes them.
-    // pNewest, a child just made and so on top and last, is not counted.
-    bool StandsAsMade(const std::vector<QPushButton*>& vecMarkers, QWidget* pNewest = nullptr);
-
-    // Makes the picture and its static layer for a size in widget pixels at
-    // the widget's pixel ratio; MatchPixelRatio makes them anew, at the same
-    // size, when that ratio has changed (true then).
-    void MakePicture(int nWidth, int nHeight);
-    bool MatchPixelRatio();
-    void DrawThumbOnPicture();
-    // The static layer (wallpaper, scale and, unless bSections is false,
-    // the sections) brought up to date and copied over the whole picture.
-    void DrawStaticLayer(bool bSections);
-    StaticLayerKey GetStaticLayerKey(bool bSections) const;
-    void RenderStaticLayer(const TimeMap& map, bool bSections);
-    void DrawSolidColorBlocks(const std::map<int, QRgb>& mapColor, const TimeMap& map, int nTop, int nBottom);
-    void DrawStretchedColorBlocks(QPainter& painter, const TimeMap& map, int nTop, int nBottom);
-    // Puts the static layer back over rcPicture in the picture.
-    void RestoreStaticLayer(const QRect& rcPicture);
-    void UpdatePictureRect(const QRect& rcPicture);
-    // The picture's rows and columns in device pixels covering rcPicture.
-    QRect ToDeviceRect(const QRect& rcPicture) const;
-
-    // Keyboard, focus frame and screen readers: QPlayProgressDrawerKeyboard.cpp.
-    void SetUpKeyboard();
-    // A child button of the timeline's own: never auto-default, so Enter and
-    // Space do not click it by surprise while it sits on a dialog.
-    QPushButton* MakeOwnButton(const QString& strText = QString());
-    bool MoveByKey(QKeyEvent* event);
-    bool ZoomByKey(QKeyEvent* event);
-    // One zoom step as a wheel notch at widget x makes it, signal included.
-    void ZoomStep(int steps, int x);
-    // Seconds a Left or Right key moves the play time: one column's worth.
-    int GetKeyStep();
-    // Puts the play time at a display time as a seek does, with its signal.
-    void SeekByKey(unsigned int nTime, SeekReason eReason = SeekReason::Keyboard);
-    void NotifySeek(SeekReason eReason);
-    // Tells screen readers of a new play time; cheap when it did not change.
-    void NotifyPlayTimeChange();
-    QRect GetProgressAreaRect();
-    void DrawFocusFrame(QPainter& painter);
-
-    int m_nTimeBenchmark;
-    int m_nTimeStart;
-    int m_nTimeStop;
-    int m_nTimeOffset;
-    QVector<ColorBlock> m_vecColorBlock;
-    // The picture, at the pixel ratio of the widget's screen.
-    QImage m_imgPicture;
-    int m_nZoomLevel;
-    int m_nZoomMin;
-    int m_nZoomMax;
-    unsigned int m_nCurPlayTime;
-    bool m_bDrag;
-    QPushButton* m_pVideoTypeBtn;
-    QPushButton* m_pChannelInfoBtn;
-    std::map<unsigned int, QPushButton*> m_mapTagBtn;
-    QPlayProgressBar* m_pOwner;
-    bool m_bPlayVideo;
-    // Rows the picture really has: one too large to be made reports its
-    // requested size all the same. Child buttons are never taller.
-    int m_nPictureRows = 0;
-    // The picture's size in widget pixels.
-    QSize m_szPicture;
-    // What the picture shows under the thumb, and what that was drawn from.
-    QImage m_imgStaticLayer;
-    StaticLayerKey m_staticKey;
-    bool m_bStaticLayerValid = false;
-    // The picture's area the thumb covers now; empty when none is drawn.
-    QRect m_rcThumb;
-    // Bumped by every section added, so the static layer knows its sections.
-    quint64 m_nSectionRevision = 0;
-    // The markers of the last pass bottom up, and what they were made from.
-    std::vector<QPushButton*> m_vecTagBtnOrder;
-    std::vector<qint64> m_vecTagBtnInputs;
-    // The play time screen readers last heard of, and whether focus came
-    // from the keyboard (which shows the focus frame).
-    unsigned int m_nNotifiedPlayTime = 0xFFFFFFFFu;
-    bool m_bKeyboardFocus = false;
-    // The library's host API listening for seeks; see DrawerHooks_p.h.
-    std::function<void(unsigned int, SeekReason)> m_fnSeekObserver;
+    std::unique_ptr<QPlayProgressDrawerPrivate> const d;
 };
 
 } // namespace KWC

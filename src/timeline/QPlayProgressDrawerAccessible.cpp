@@ -1,11 +1,13 @@
 #include "QPlayProgressDrawerAccessible_p.h"
 
-#include <timeline/QPlayProgressDrawer.h>
+#include "QPlayProgressDrawer_p.h"
 
 #include "TimelineMath_p.h"
 
 #include <QPushButton>
 #include <QTime>
+
+#include <cmath>
 
 namespace KWC {
 
@@ -35,6 +37,14 @@ QVariant QPlayProgressDrawerAccessible::valueOf(unsigned int playTime)
     return QVariant(TimelineMath::reduceToDay(playTime));
 }
 
+// Qt 5 keeps handing out the interface while the widget is taken down: by
+// ~QDialog the object is a drawing widget no more, and nothing of it may be
+// read as one.
+bool QPlayProgressDrawerAccessible::isValid() const
+{
+    return QAccessibleWidget::isValid() && drawer();
+}
+
 void* QPlayProgressDrawerAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::ValueInterface)
@@ -45,6 +55,8 @@ void* QPlayProgressDrawerAccessible::interface_cast(QAccessible::InterfaceType t
 QString QPlayProgressDrawerAccessible::text(QAccessible::Text type) const
 {
     QPlayProgressDrawer* pDrawer = drawer();
+    if (!pDrawer)
+        return QString();
     switch (type) {
     case QAccessible::Name: {
         // A name the host gave wins, as for any widget.
@@ -55,11 +67,15 @@ QString QPlayProgressDrawerAccessible::text(QAccessible::Text type) const
             return pChannel->text();
         return QPlayProgressDrawer::tr("Timeline");
     }
+    case QAccessible::Description:
+        if (!pDrawer->accessibleDescription().isEmpty())
+            return pDrawer->accessibleDescription();
+        return pDrawer->d->DescriptionText();
     case QAccessible::Value: {
         const QVariant value = currentValue();
         if (!value.isValid())
             return QString();
-        return QTime(0, 0).addSecs(value.toInt()).toString(QStringLiteral("HH:mm:ss"));
+        return TimelineMath::clockText(value.toInt());
     }
     default:
         return QAccessibleWidget::text(type);
@@ -68,17 +84,19 @@ QString QPlayProgressDrawerAccessible::text(QAccessible::Text type) const
 
 QVariant QPlayProgressDrawerAccessible::currentValue() const
 {
-    return valueOf(drawer()->GetCurPlayTime());
+    QPlayProgressDrawer* pDrawer = drawer();
+    return pDrawer ? valueOf(pDrawer->GetCurPlayTime()) : QVariant();
 }
 
 void QPlayProgressDrawerAccessible::setCurrentValue(const QVariant& value)
 {
     QPlayProgressDrawer* pDrawer = drawer();
-    bool bOk = false;
-    const qint64 nValue = value.toLongLong(&bOk);
-    if (!bOk || !pDrawer->GetOwner())
+    if (!pDrawer || !pDrawer->GetOwner())
         return;
-    pDrawer->SeekByKey(unsigned(qBound(qint64(0), nValue, qint64(kLastSecond))), SeekReason::Accessibility);
+    unsigned int nTime = 0;
+    if (!TimelineMath::secondOfDayFromValue(value, nTime))
+        return;
+    pDrawer->d->SeekByKey(nTime, SeekReason::Accessibility);
 }
 
 QVariant QPlayProgressDrawerAccessible::maximumValue() const
@@ -93,12 +111,13 @@ QVariant QPlayProgressDrawerAccessible::minimumValue() const
 
 QVariant QPlayProgressDrawerAccessible::minimumStepSize() const
 {
-    return QVariant(drawer()->GetKeyStep());
+    QPlayProgressDrawer* pDrawer = drawer();
+    return pDrawer ? QVariant(pDrawer->d->GetKeyStep()) : QVariant();
 }
 
 QPlayProgressDrawer* QPlayProgressDrawerAccessible::drawer() const
 {
-    return static_cast<QPlayProgressDrawer*>(widget());
+    return qobject_cast<QPlayProgressDrawer*>(object());
 }
 
 } // namespace KWC

@@ -21,6 +21,8 @@ public:
     // The accessible value of a play time: none before one is known.
     static QVariant valueOf(unsigned int playTime);
 
+    // False once the object is no drawing widget any more (while it dies).
+    bool isValid() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
 
@@ -32,6 +34,7 @@ public:
     QVariant minimumStepSize() const override;
 
 private:
+    // Null unless the object still is a drawing widget: every member asks.
     QPlayProgressDrawer* drawer() const;
 };
 

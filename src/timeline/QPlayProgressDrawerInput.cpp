@@ -4,6 +4,8 @@
 // timeline embedded in a host window never lets its parent see these events.
 #include <timeline/QPlayProgressDrawer.h>
 
+#include "QPlayProgressDrawer_p.h"
+
 #include <timeline/QPlayProgressBar.h>
 #include <timeline/TimelineMath_p.h>
 
@@ -52,73 +54,73 @@ void QPlayProgressDrawer::wheelEvent(QWheelEvent* event)
     // Qt delivers wheel events ignored, and an ignored one goes on to the
     // parent: a timeline embedded in a scrolling host would zoom and scroll.
     event->accept();
-    if (!m_pOwner)
+    if (!d->m_pOwner)
         return;
     QPoint pt = event->position().toPoint();
-    if (!HitTest(pt))
+    if (!d->HitTest(pt))
         return;
     // Even a step of 0 or one at a level bound re-anchors, redraws and
     // notifies: listeners count on one signal per wheel event in the area.
-    ZoomStep(wheelSteps(event->angleDelta()), pt.x());
+    d->ZoomStep(wheelSteps(event->angleDelta()), pt.x());
 }
 
 void QPlayProgressDrawer::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_pOwner)
+    if (!d->m_pOwner)
         return;
     QPoint pt = event->pos();
     // A play time of 0 is what closing the video leaves: nothing to drag.
-    if (!HitTest(pt) || m_nCurPlayTime == 0)
+    if (!d->HitTest(pt) || d->m_nCurPlayTime == 0)
         return;
     QPoint thumbPt(0, 0);
-    GetTagPos(int(m_nCurPlayTime), thumbPt);
-    if (onThumb(pt.x(), thumbPt.x(), m_pOwner->GetThumbWidth()))
-        m_bDrag = true;
+    GetTagPos(int(d->m_nCurPlayTime), thumbPt);
+    if (onThumb(pt.x(), thumbPt.x(), d->m_pOwner->GetThumbWidth()))
+        d->m_bDrag = true;
 }
 
 void QPlayProgressDrawer::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_bDrag)
+    if (!d->m_bDrag)
         return;
-    const unsigned int nTime = GetTimeInArea(event->pos());
+    const unsigned int nTime = d->GetTimeInArea(event->pos());
     // A window that maps no time (no picture drawn yet) moves nothing.
     if (nTime == TimelineMath::kNoTime)
         return;
-    m_nCurPlayTime = nTime;
+    d->m_nCurPlayTime = nTime;
     DrawThumb();
-    NotifyPlayTimeChange();
+    d->NotifyPlayTimeChange();
 }
 
 void QPlayProgressDrawer::mouseReleaseEvent(QMouseEvent* event)
 {
     Q_UNUSED(event);
-    if (!m_bDrag)
+    if (!d->m_bDrag)
         return;
-    m_bPlayVideo = true;
-    m_bDrag = false;
-    NotifySeek(SeekReason::Drag);
+    d->m_bPlayVideo = true;
+    d->m_bDrag = false;
+    d->NotifySeek(SeekReason::Drag);
     emit dragSignal(this);
 }
 
 void QPlayProgressDrawer::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const unsigned int nTime = GetTimeInArea(event->pos());
+    const unsigned int nTime = d->GetTimeInArea(event->pos());
     // Seeking to "no time" would report a play position that does not exist.
     if (nTime == TimelineMath::kNoTime)
         return;
-    m_nCurPlayTime = nTime;
+    d->m_nCurPlayTime = nTime;
     DrawThumb();
-    m_bPlayVideo = true;
-    NotifyPlayTimeChange();
-    NotifySeek(SeekReason::DoubleClick);
+    d->m_bPlayVideo = true;
+    d->NotifyPlayTimeChange();
+    d->NotifySeek(SeekReason::DoubleClick);
     emit doubleclickedSignal(this);
 }
 
-void QPlayProgressDrawer::ZoomStep(int steps, int x)
+void QPlayProgressDrawerPrivate::ZoomStep(int steps, int x)
 {
     ZoomAbout(steps, x);
-    DrawThumb();
-    emit wheelSignal(this);
+    q->DrawThumb();
+    emit q->wheelSignal(q);
 }
 
 // The host lays the timeline out and redraws it; a resize alone changes
@@ -128,7 +130,7 @@ void QPlayProgressDrawer::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
 }
 
-bool QPlayProgressDrawer::HitTest(QPoint& pt)
+bool QPlayProgressDrawerPrivate::HitTest(QPoint& pt)
 {
     if (!m_pOwner)
         return false;
@@ -140,7 +142,7 @@ bool QPlayProgressDrawer::HitTest(QPoint& pt)
                            nPixMapHeight, m_pOwner->GetTitleHeight());
 }
 
-unsigned int QPlayProgressDrawer::GetTimeInArea(QPoint pt)
+unsigned int QPlayProgressDrawerPrivate::GetTimeInArea(QPoint pt)
 {
     return HitTest(pt) ? GetTimeFromPos(pt) : TimelineMath::kNoTime;
 }

@@ -4,6 +4,8 @@
 // double-click is; a zoom key is one wheel notch at the thumb.
 #include <timeline/QPlayProgressDrawer.h>
 
+#include "QPlayProgressDrawer_p.h"
+
 #include <timeline/QPlayProgressBar.h>
 
 #include "QPlayProgressDrawerAccessible_p.h"
@@ -53,7 +55,7 @@ bool keepsFocusKind(Qt::FocusReason reason)
 
 void QPlayProgressDrawer::keyPressEvent(QKeyEvent* event)
 {
-    if (m_pOwner && isPlainKey(event) && (MoveByKey(event) || ZoomByKey(event)))
+    if (d->m_pOwner && isPlainKey(event) && (d->MoveByKey(event) || d->ZoomByKey(event)))
         return;
     // A dialog rejects itself on Escape and clicks its default button on
     // Enter. Embedded in a host window the timeline is no dialog: the host
@@ -73,7 +75,7 @@ void QPlayProgressDrawer::focusInEvent(QFocusEvent* event)
     // A dialog that is shown announces focus with the Tab reason before any
     // is given; only focus really had tells how it came.
     if (hasFocus() && !keepsFocusKind(event->reason()))
-        m_bKeyboardFocus = isFocusFromKeyboard(event->reason());
+        d->m_bKeyboardFocus = isFocusFromKeyboard(event->reason());
     // The base repaints the widget, frame or no frame.
     QDialog::focusInEvent(event);
 }
@@ -83,22 +85,27 @@ void QPlayProgressDrawer::focusInEvent(QFocusEvent* event)
 // are markers and captions, not a dialog's answers; a child is polished
 // before it is first shown, which is when they are set. A button the host
 // adds itself keeps what Qt gives it.
-void QPlayProgressDrawer::SetUpKeyboard()
+void QPlayProgressDrawerPrivate::SetUpKeyboard()
 {
-    setFocusPolicy(Qt::StrongFocus);
+    q->setFocusPolicy(Qt::StrongFocus);
+    m_strNotifiedDescription = DescriptionText();
     QAccessible::installFactory(QPlayProgressDrawerAccessible::create);
 }
 
-QPushButton* QPlayProgressDrawer::MakeOwnButton(const QString& strText)
+QPushButton* QPlayProgressDrawerPrivate::MakeOwnButton()
 {
-    auto* pButton = new QPushButton(strText, this);
+    return AdoptOwnButton(new QPushButton(q));
+}
+
+QPushButton* QPlayProgressDrawerPrivate::AdoptOwnButton(QPushButton* pButton)
+{
     // A dialog makes its push buttons auto-default, and shows the first
     // of them as its default button.
     pButton->setAutoDefault(false);
     return pButton;
 }
 
-bool QPlayProgressDrawer::MoveByKey(QKeyEvent* event)
+bool QPlayProgressDrawerPrivate::MoveByKey(QKeyEvent* event)
 {
     const int nStep = event->modifiers() & Qt::ShiftModifier
                           ? TimelineKeys::tenthStep(m_nTimeStart, m_nTimeStop)
@@ -143,7 +150,7 @@ bool QPlayProgressDrawer::MoveByKey(QKeyEvent* event)
     return true;
 }
 
-bool QPlayProgressDrawer::ZoomByKey(QKeyEvent* event)
+bool QPlayProgressDrawerPrivate::ZoomByKey(QKeyEvent* event)
 {
     int nSteps = 0;
     switch (event->key()) {
@@ -167,7 +174,7 @@ bool QPlayProgressDrawer::ZoomByKey(QKeyEvent* event)
     QPoint pt(nMiddle, rcArea.top());
     if (m_nCurPlayTime != TimelineMath::kNoTime) {
         QPoint ptThumb(nMiddle, rcArea.top());
-        GetTagPos(int(m_nCurPlayTime), ptThumb);
+        q->GetTagPos(int(m_nCurPlayTime), ptThumb);
         if (HitTest(ptThumb))
             pt = ptThumb;
     }
@@ -175,7 +182,7 @@ bool QPlayProgressDrawer::ZoomByKey(QKeyEvent* event)
     return true;
 }
 
-int QPlayProgressDrawer::GetKeyStep()
+int QPlayProgressDrawerPrivate::GetKeyStep()
 {
     int nPixMapWidth = 0;
     int nPixMapHeight = 0;
@@ -184,35 +191,60 @@ int QPlayProgressDrawer::GetKeyStep()
     return TimelineKeys::columnStep(m_nTimeStart, m_nTimeStop, nPixMapWidth);
 }
 
-void QPlayProgressDrawer::SeekByKey(unsigned int nTime, SeekReason eReason)
+void QPlayProgressDrawerPrivate::SeekByKey(unsigned int nTime, SeekReason eReason)
 {
     m_nCurPlayTime = nTime;
-    DrawThumb();
+    q->DrawThumb();
     m_bPlayVideo = true;
     NotifyPlayTimeChange();
     NotifySeek(eReason);
     // The signal a host already answers with a seek; every press sends it,
     // even one held at the window's edge.
-    emit doubleclickedSignal(this);
+    emit q->doubleclickedSignal(q);
 }
 
-void QPlayProgressDrawer::NotifySeek(SeekReason eReason)
+void QPlayProgressDrawerPrivate::NotifySeek(SeekReason eReason)
 {
     if (m_fnSeekObserver)
         m_fnSeekObserver(m_nCurPlayTime, eReason);
 }
 
-void QPlayProgressDrawer::NotifyPlayTimeChange()
+void QPlayProgressDrawerPrivate::NotifyPlayTimeChange()
 {
     if (m_nNotifiedPlayTime == m_nCurPlayTime)
         return;
     m_nNotifiedPlayTime = m_nCurPlayTime;
-    QAccessibleValueChangeEvent event(this, QPlayProgressDrawerAccessible::valueOf(m_nCurPlayTime));
+    QAccessibleValueChangeEvent event(q, QPlayProgressDrawerAccessible::valueOf(m_nCurPlayTime));
+    QAccessible::updateAccessibility(&event);
+    NotifyDescriptionChange();
+}
+
+// The bridge turns "no value" into 0, which would read as midnight: the
+// description says there is no play time instead.
+QString QPlayProgressDrawerPrivate::DescriptionText() const
+{
+    if (m_nCurPlayTime == TimelineMath::kNoTime)
+        return QPlayProgressDrawer::tr("No play time");
+    const qint64 nStart = qint64(m_nTimeStart) + m_nTimeOffset;
+    const qint64 nStop = qint64(m_nTimeStop) + m_nTimeOffset;
+    // A window that ends on the next midnight ends at 24:00:00, not at 0.
+    const QString strStop = nStop > nStart && TimelineMath::reduceToDay(nStop) == 0 ? QStringLiteral("24:00:00")
+                                                                                      : TimelineMath::clockText(nStop);
+    return QPlayProgressDrawer::tr("Showing %1 to %2").arg(TimelineMath::clockText(nStart), strStop);
+}
+
+void QPlayProgressDrawerPrivate::NotifyDescriptionChange()
+{
+    QString strDescription = DescriptionText();
+    if (strDescription == m_strNotifiedDescription)
+        return;
+    m_strNotifiedDescription = std::move(strDescription);
+    QAccessibleEvent event(q, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 
 // The progress area in widget coordinates: the picture less its title band.
-QRect QPlayProgressDrawer::GetProgressAreaRect()
+QRect QPlayProgressDrawerPrivate::GetProgressAreaRect()
 {
     if (!m_pOwner)
         return QRect();
@@ -229,20 +261,20 @@ QRect QPlayProgressDrawer::GetProgressAreaRect()
 
 // Painted over the picture on the widget only: the picture itself never
 // holds the frame.
-void QPlayProgressDrawer::DrawFocusFrame(QPainter& painter)
+void QPlayProgressDrawerPrivate::DrawFocusFrame(QPainter& painter)
 {
-    if (!m_bKeyboardFocus || !hasFocus())
+    if (!m_bKeyboardFocus || !q->hasFocus())
         return;
     const QRect rcArea = GetProgressAreaRect();
     if (rcArea.isEmpty())
         return;
     QStyleOptionFocusRect option;
-    option.initFrom(this);
+    option.initFrom(q);
     option.rect = rcArea;
     // Styles draw the frame only for focus that came from the keyboard.
     option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
     option.backgroundColor = m_pOwner->GetProgressBarBackColor();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    q->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, q);
 }
 
 } // namespace KWC

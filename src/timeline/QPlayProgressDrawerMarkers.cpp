@@ -2,14 +2,18 @@
 // column that a listed tag time stands on.
 //
 // The rule: what a host sees of the markers after any drawing pass (their
-// number, geometry, visibility, stacking, Tab order, focus and hover) is
+// number, geometry, visibility, stacking, focus and hover) is
 // what a fresh pass would give, one that deleted the markers it shows and
 // made them anew, in the order of their tag times' first listing. Making them anew
 // costs more than the whole picture, so markers already standing as a fresh
 // pass would leave them are kept and moved, new ones are slotted in among
 // them, and only when the order cannot be had that way (a host raised a
 // widget, a marker has focus, the list was reordered) are they made anew.
+// Markers do nothing when clicked, so they are no Tab stops; screen
+// readers hear the tag time each stands for.
 #include <timeline/QPlayProgressDrawer.h>
+
+#include "QPlayProgressDrawer_p.h"
 
 #include <timeline/QPlayProgressBar.h>
 
@@ -50,19 +54,6 @@ bool stackEndsWith(const QObjectList& children, const std::vector<QPushButton*>&
         if (itor == children.crend() || *itor != *expected)
             return false;
         ++itor;
-    }
-    return true;
-}
-
-// The same for the window's Tab chain read back from pLast, the last
-// widget in it (new widgets are put last).
-bool focusChainEndsWith(QWidget* pLast, const std::vector<QPushButton*>& bottomUp)
-{
-    QWidget* pWidget = pLast;
-    for (auto expected = bottomUp.crbegin(); expected != bottomUp.crend(); ++expected) {
-        if (pWidget != *expected)
-            return false;
-        pWidget = pWidget->previousInFocusChain();
     }
     return true;
 }
@@ -137,7 +128,7 @@ private:
 
 } // namespace
 
-void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
+void QPlayProgressDrawerPrivate::DrawTagBtn(bool bRemoveUnlisted)
 {
     if (!m_pOwner)
         return;
@@ -156,7 +147,7 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
         && StandsAsMade(m_vecTagBtnOrder))
         return;
     m_vecTagBtnInputs = std::move(vecInputs);
-    const BatchedRepaint batch(this);
+    const BatchedRepaint batch(q);
 
     // Markers that would stand on the same column look like one: the first
     // tag time of each column in list order has it.
@@ -197,22 +188,17 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
         }
     }
 
-    // Kept markers can stay when they are on top of every other widget and
-    // last in the Tab chain in the wanted order, and none has focus (a fresh
-    // marker never has). New ones are then slotted in among them.
+    // Kept markers can stay when they are on top of every other widget in
+    // the wanted order, and none has focus (a fresh marker never has). New
+    // ones are then slotted in among them.
     std::vector<QPushButton*> vecKept;
     for (const WantedMarker& marker : vecWanted) {
         const auto mapItor = m_mapTagBtn.find(marker.nTime);
         if (mapItor != m_mapTagBtn.end())
             vecKept.push_back(mapItor->second);
     }
-    QWidget* pWindow = window();
-    bool bKeep = StandsAsMade(vecKept);
-    // Qt puts a widget after another in the Tab chain only after one that
-    // takes focus: a new first marker needs one before the kept ones.
-    if (bKeep && !vecKept.empty() && !m_mapTagBtn.count(vecWanted.front().nTime))
-        bKeep = vecKept.front()->previousInFocusChain()->focusPolicy() != Qt::NoFocus;
-    if (!bKeep) {
+    QWidget* pWindow = q->window();
+    if (!StandsAsMade(vecKept)) {
         for (QPushButton* btn : vecKept)
             m_mapTagBtn.erase(std::find_if(m_mapTagBtn.begin(), m_mapTagBtn.end(),
                                            [btn](const std::pair<const unsigned int, QPushButton*>& entry) {
@@ -229,14 +215,10 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
         QPushButton*& btn = m_mapTagBtn[marker.nTime];
         const bool bNew = !btn;
         if (bNew) {
-            btn = MakeOwnButton();
-            // Made on top and last for Tab; a fresh pass puts it below and
-            // before the next kept marker.
-            if (nextKept != vecKept.cend()) {
+            btn = MakeMarker(marker.nTime);
+            // Made on top; a fresh pass puts it below the next kept marker.
+            if (nextKept != vecKept.cend())
                 btn->stackUnder(*nextKept);
-                QWidget::setTabOrder(vecMarkers.empty() ? (*nextKept)->previousInFocusChain() : vecMarkers.back(),
-                                     btn);
-            }
         } else {
             ++nextKept;
         }
@@ -268,20 +250,24 @@ void QPlayProgressDrawer::DrawTagBtn(bool bRemoveUnlisted)
     }
 }
 
-bool QPlayProgressDrawer::StandsAsMade(const std::vector<QPushButton*>& vecMarkers, QWidget* pNewest)
+bool QPlayProgressDrawerPrivate::StandsAsMade(const std::vector<QPushButton*>& vecMarkers, QWidget* pNewest)
 {
-    QWidget* pWindow = window();
-    QObjectList lstChildren = children();
-    QWidget* pLast = pWindow->previousInFocusChain();
-    if (pNewest && !lstChildren.isEmpty() && lstChildren.last() == pNewest && pLast == pNewest) {
+    QObjectList lstChildren = q->children();
+    if (pNewest && !lstChildren.isEmpty() && lstChildren.last() == pNewest)
         lstChildren.removeLast();
-        pLast = pLast->previousInFocusChain();
-    }
-    return std::find(vecMarkers.begin(), vecMarkers.end(), pWindow->focusWidget()) == vecMarkers.end()
-           && stackEndsWith(lstChildren, vecMarkers) && focusChainEndsWith(pLast, vecMarkers);
+    return std::find(vecMarkers.begin(), vecMarkers.end(), q->window()->focusWidget()) == vecMarkers.end()
+           && stackEndsWith(lstChildren, vecMarkers);
 }
 
-bool QPlayProgressDrawer::GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x)
+QPushButton* QPlayProgressDrawerPrivate::MakeMarker(unsigned int nTime)
+{
+    QPushButton* btn = MakeOwnButton();
+    btn->setFocusPolicy(Qt::NoFocus);
+    btn->setAccessibleName(QPlayProgressDrawer::tr("Tag at %1").arg(TimelineMath::clockText(nTime)));
+    return btn;
+}
+
+bool QPlayProgressDrawerPrivate::GetTagBtnRect(const TimeMap& map, unsigned int nTime, QRect& rc, int& x)
 {
     QPoint pt(0, 0);
     GetTagPosOnMap(map, int(nTime), pt);

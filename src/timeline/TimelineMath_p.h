@@ -1,6 +1,6 @@
 // Arithmetic of the playback timeline besides the time map (TimeMap_p.h):
-// the hour-scale geometry, the cutting of recorded sections to the day and
-// the bounds that keep odd host settings defined. Plain value functions,
+// the hour-scale geometry, the reading of a screen reader's value and the
+// bounds that keep odd host settings defined. Plain value functions,
 // kept apart from the painting code so that tests can pin them down.
 // Internal; not installed.
 #pragma once
@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 #include <cmath>
 #include <limits>
@@ -142,28 +143,23 @@ inline int labelLeft(int x, int labelWidth, int width)
     return left;
 }
 
-// Cuts a section given in seconds since 1970 to the local day `date` and
-// returns its bounds as local seconds of that day. False when it misses the
-// day or the date is invalid.
-inline bool cutToDay(const QDate& date, unsigned int begin, unsigned int end,
-                     unsigned int& nStart, unsigned int& nEnd)
+// A time of the day as a screen reader reads it: "07:12:33".
+inline QString clockText(qint64 time)
 {
-    if (!date.isValid())
+    return QTime(0, 0).addSecs(reduceToDay(time)).toString(QStringLiteral("HH:mm:ss"));
+}
+
+// The second of the day a screen reader's value asks for, held as a
+// number to the day: beyond it to its last second, below it to 0 (whatever
+// the type, so that a huge value cannot wrap round to the other end), and
+// rounded as QVariant rounds. False for NaN and what is no number.
+inline bool secondOfDayFromValue(const QVariant& value, unsigned int& nTime)
+{
+    bool bOk = false;
+    const double dValue = value.toDouble(&bOk);
+    if (!bOk || std::isnan(dValue))
         return false;
-    QDateTime dtStart = QDateTime::fromSecsSinceEpoch(qint64(begin));
-    QDateTime dtEnd = QDateTime::fromSecsSinceEpoch(qint64(end));
-    const QDateTime dtCurrentStart(date, QTime(0, 0, 0, 0));
-    const QDateTime dtCurrentEnd(date, QTime(23, 59, 59, 0));
-    if (dtEnd <= dtCurrentStart || dtStart > dtCurrentEnd)
-        return false;
-    if (dtStart < dtCurrentStart)
-        dtStart = dtCurrentStart;
-    if (dtEnd > dtCurrentEnd)
-        dtEnd = dtCurrentEnd;
-    const QTime tmStart = dtStart.time();
-    const QTime tmEnd = dtEnd.time();
-    nStart = unsigned(tmStart.hour() * 3600 + tmStart.minute() * 60 + tmStart.second());
-    nEnd = unsigned(tmEnd.hour() * 3600 + tmEnd.minute() * 60 + tmEnd.second());
+    nTime = unsigned(qRound64(qBound(0.0, dValue, double(kDaySeconds - 1))));
     return true;
 }
 

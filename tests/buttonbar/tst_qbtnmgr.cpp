@@ -4,8 +4,12 @@
 
 #include <buttonbar/QBtnMgr.h>
 
+#include "ui_qbtnmgrform.h"
+
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +41,10 @@ private slots:
     void shouldRefuseTheTextWithoutALabel();
     void shouldAddButtonsThatReportTheirIndex();
     void shouldSkipAButtonDeletedByTheHost();
+    void shouldRoundTripEveryProperty_data();
+    void shouldRoundTripEveryProperty();
+    void shouldActThroughItsPublicSlots();
+    void shouldTakeItsSettingsFromADesignerForm();
 };
 
 namespace {
@@ -586,6 +594,87 @@ void tst_QBtnMgr::shouldSkipAButtonDeletedByTheHost()
     QTest::mouseClick(fixture.buttons.at(1), Qt::LeftButton);
     QCOMPARE(spy.takeFirst(), QList<QVariant>{2});
     QCOMPARE(fixture.bar->AddBtn(new SolidButton(Qt::red, QSize(40, 24))), 3);
+}
+
+void tst_QBtnMgr::shouldRoundTripEveryProperty_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("initial");  // after construction
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("buttonSpacing") << QByteArray("buttonSpacing") << QVariant(5) << QVariant(-12);
+    QTest::newRow("leftAligned") << QByteArray("leftAligned") << QVariant(false) << QVariant(true);
+    QTest::newRow("backgroundColor") << QByteArray("backgroundColor") << QVariant(QColor())
+                                     << QVariant(QColor(1, 2, 3));
+    // The whole text, though the line shows it cut.
+    QTest::newRow("text") << QByteArray("text") << QVariant(QString())
+                          << QVariant(QStringLiteral("A text far too long for the bar's text line"));
+}
+
+void tst_QBtnMgr::shouldRoundTripEveryProperty()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, initial);
+    QFETCH(QVariant, value);
+
+    KWC::QBtnMgr bar;
+    bar.resize(60, 24);
+    const QMetaProperty property = bar.metaObject()->property(bar.metaObject()->indexOfProperty(name));
+    QVERIFY(property.isWritable());
+    QVERIFY(property.isDesignable());
+    QCOMPARE(property.read(&bar), initial);
+    QVERIFY(property.write(&bar, value));
+    QCOMPARE(property.read(&bar), value);
+}
+
+void tst_QBtnMgr::shouldActThroughItsPublicSlots()
+{
+    KWC::QBtnMgr bar;
+    bar.resize(300, 30);
+    auto* pFirst = new SolidButton(Qt::red, QSize(40, 24));
+    auto* pSecond = new SolidButton(Qt::blue, QSize(40, 24));
+    bar.AddBtn(pFirst);
+    bar.AddBtn(pSecond);
+
+    // Connected by signature, as a Designer form connects.
+    QCheckBox box;
+    QVERIFY(connect(&box, SIGNAL(toggled(bool)), &bar, SLOT(setLeftAligned(bool))));
+    box.setChecked(true);
+    QVERIFY(bar.isLeftAligned());
+    QCOMPARE(pSecond->x(), 45);
+    box.setChecked(false);
+    QCOMPARE(pFirst->x(), 255);
+
+    QVERIFY(QMetaObject::invokeMethod(&bar, "DisableModule"));
+    QVERIFY(!pFirst->isEnabled() && !pSecond->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(&bar, "EnableModule"));
+    QVERIFY(pFirst->isEnabled() && pSecond->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(&bar, "setButtonSpacing", Q_ARG(int, 10)));
+    QCOMPARE(pFirst->x(), 250);
+    QVERIFY(QMetaObject::invokeMethod(&bar, "setText", Q_ARG(QString, QStringLiteral("Live"))));
+    QCOMPARE(bar.findChild<QLabel*>()->text(), QStringLiteral("Live"));
+    QVERIFY(QMetaObject::invokeMethod(&bar, "setBackgroundColor", Q_ARG(QColor, QColor(0, 50, 0))));
+    QCOMPARE(bar.palette().color(QPalette::Window), QColor(0, 50, 0));
+}
+
+void tst_QBtnMgr::shouldTakeItsSettingsFromADesignerForm()
+{
+    QWidget form;
+    Ui::BarForm ui;
+    ui.setupUi(&form);
+    QCOMPARE(ui.bar->buttonSpacing(), 9);
+    QVERIFY(ui.bar->isLeftAligned());
+    QCOMPARE(ui.bar->backgroundColor(), QColor(10, 20, 30));
+    QCOMPARE(ui.bar->text(), QStringLiteral("Camera 4"));
+
+    auto* pButton = new SolidButton(Qt::red, QSize(40, 24));
+    ui.bar->AddBtn(pButton);
+    ui.bar->SetLayout(ui.bar->isLeftAligned());
+    QCOMPARE(pButton->pos(), QPoint(9, 0));
+    const QImage image = KwcTest::grabImage(ui.bar);
+    QCOMPARE(image.size(), QSize(300, 24));
+    QCOMPARE(image.pixelColor(20, 10), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(200, 10), QColor(10, 20, 30));
 }
 
 KWC_TEST_MAIN(tst_QBtnMgr)

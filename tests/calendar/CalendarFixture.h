@@ -9,7 +9,9 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QStringList>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -31,20 +33,20 @@ struct Calendar
     PixmapButtonEx* next = nullptr;
     QTableWidget* chooser = nullptr;
     QLabel* week = nullptr;
-    QTableWidget* days = nullptr;
+    QTableView* days = nullptr;
     bool exposed = false;
 
     Calendar()
     {
         const auto buttons = ctrl.findChildren<PixmapButtonEx*>(QString(), Qt::FindDirectChildrenOnly);
-        const auto tables = ctrl.findChildren<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto tables = ctrl.findChildren<QTableView*>(QString(), Qt::FindDirectChildrenOnly);
         const auto labels = ctrl.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         if (buttons.size() == 4 && tables.size() == 2 && labels.size() == 1) {
             prev = buttons[0];
             year = buttons[1];
             month = buttons[2];
             next = buttons[3];
-            chooser = tables[0];
+            chooser = qobject_cast<QTableWidget*>(tables[0]);
             days = tables[1];
             week = labels[0];
         }
@@ -67,23 +69,23 @@ struct Calendar
     PixmapButtonEx* arrow(const QString& name) const { return name == "prev" ? prev : next; }
 };
 
-inline QModelIndex cell(const QTableWidget* table, int r, int c)
+inline QModelIndex cell(const QTableView* table, int r, int c)
 {
     return table->model()->index(r, c);
 }
 
-inline QString cellText(const QTableWidget* table, int r, int c)
+inline QString cellText(const QTableView* table, int r, int c)
 {
     return cell(table, r, c).data(Qt::DisplayRole).toString();
 }
 
 // One comma-separated string of cell texts per row.
-inline QStringList rowTexts(const QTableWidget* table)
+inline QStringList rowTexts(const QTableView* table)
 {
     QStringList rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
+        for (int c = 0; c < table->model()->columnCount(); ++c)
             cells << cellText(table, r, c);
         rows << cells.join(',');
     }
@@ -91,19 +93,19 @@ inline QStringList rowTexts(const QTableWidget* table)
 }
 
 // "row,column" of each selected cell.
-inline QStringList selectedCells(const QTableWidget* table)
+inline QStringList selectedCells(const QTableView* table)
 {
     QStringList cells;
-    const auto items = table->selectedItems();
-    for (const QTableWidgetItem* item : items)
-        cells << QStringLiteral("%1,%2").arg(item->row()).arg(item->column());
+    const auto indexes = table->selectionModel()->selectedIndexes();
+    for (const QModelIndex& index : indexes)
+        cells << QStringLiteral("%1,%2").arg(index.row()).arg(index.column());
     return cells;
 }
 
-inline QModelIndex cellOfDay(const QTableWidget* table, int day)
+inline QModelIndex cellOfDay(const QTableView* table, int day)
 {
-    for (int r = 0; r < table->rowCount(); ++r) {
-        for (int c = 0; c < table->columnCount(); ++c) {
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
             if (cellText(table, r, c) == QString::number(day))
                 return cell(table, r, c);
         }
@@ -111,7 +113,7 @@ inline QModelIndex cellOfDay(const QTableWidget* table, int day)
     return QModelIndex();
 }
 
-inline void clickCell(QTableWidget* table, const QModelIndex& index)
+inline void clickCell(QTableView* table, const QModelIndex& index)
 {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                       table->visualRect(index).center());
@@ -119,7 +121,7 @@ inline void clickCell(QTableWidget* table, const QModelIndex& index)
 
 // Where a cell lies in a grab of its table (the viewport sits at the
 // table's origin, as the tables have neither frame nor headers).
-inline QRect cellRect(const QTableWidget* table, const QModelIndex& index)
+inline QRect cellRect(const QTableView* table, const QModelIndex& index)
 {
     return table->visualRect(index).translated(table->viewport()->pos());
 }

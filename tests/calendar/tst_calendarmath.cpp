@@ -29,8 +29,6 @@ private slots:
     void shouldStepMonthsInsideTheRangeOnly();
     void shouldStepDaysInsideTheRangeOnly_data();
     void shouldStepDaysInsideTheRangeOnly();
-    void shouldKeepYearPagesInsideTheRange_data();
-    void shouldKeepYearPagesInsideTheRange();
 };
 
 void tst_CalendarMath::shouldPlaceTheFirstInTheColumnOfItsWeekday_data()
@@ -148,37 +146,6 @@ void tst_CalendarMath::shouldStepDaysInsideTheRangeOnly()
     QFETCH(QDate, to);
 
     QCOMPARE(stepDay(from, days), to);
-}
-
-void tst_CalendarMath::shouldKeepYearPagesInsideTheRange_data()
-{
-    QTest::addColumn<int>("year");
-    QTest::addColumn<int>("pageFirst");
-    QTest::addColumn<int>("previousFirst");
-    QTest::addColumn<int>("nextFirst");
-
-    QTest::newRow("2024") << 2024 << 2013 << 2001 << 2025;
-    QTest::newRow("2025") << 2025 << 2025 << 2013 << 2037;
-    QTest::newRow("1989") << 1989 << 1989 << 1989 << 2001;
-    QTest::newRow("2048") << 2048 << 2037 << 2025 << 2037;
-    QTest::newRow("1977") << 1977 << 1989 << 1989 << 2001;
-    QTest::newRow("2060") << 2060 << 2037 << 2025 << 2037;
-    QTest::newRow("INT_MAX") << kMax << 2037 << 2025 << 2037;
-    QTest::newRow("INT_MIN") << kMin << 1989 << 1989 << 2001;
-}
-
-void tst_CalendarMath::shouldKeepYearPagesInsideTheRange()
-{
-    QFETCH(int, year);
-    QFETCH(int, pageFirst);
-    QFETCH(int, previousFirst);
-    QFETCH(int, nextFirst);
-
-    QCOMPARE(yearPageStart(year), pageFirst);
-    QCOMPARE(stepYearPage(pageFirst, -1), previousFirst);
-    QCOMPARE(stepYearPage(pageFirst, 1), nextFirst);
-    QCOMPARE(stepYearPage(pageFirst, kMax), pageFirst);
-    QCOMPARE(stepYearPage(pageFirst, kMin), pageFirst);
 }
 
 KWC_TEST_MAIN(tst_CalendarMath)

@@ -87,14 +87,6 @@ bool isNear(const QColor& actual, const QColor& expected, int tolerance)
         && qAbs(actual.blue() - expected.blue()) <= tolerance;
 }
 
-QString joinedStyleSheet(const QString& separator)
-{
-    return QStringLiteral("QTableView { color: black; background-color: rgb(197,202,211)}") + separator
-        + QStringLiteral("QTableView::item:selected {") + separator
-        + QStringLiteral("background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc) }")
-        + separator + QStringLiteral("QTableView {gridline-color: rgb(134, 143, 159); }") + QStringLiteral(" ");
-}
-
 // Pixel colours of the skin images: each index says which file and which
 // column (or pixel) a painted pixel came from.
 constexpr int kLeftBase = 0;
@@ -151,11 +143,6 @@ int blackishPixels(const QImage& image)
     return n;
 }
 
-QColor windowColor(const QTableWidget* table)
-{
-    return table->palette().color(QPalette::Window);
-}
-
 } // namespace
 
 class tst_QCalendarCtrl : public QObject
@@ -207,14 +194,22 @@ private slots:
     void shouldLoadTheOtherSkinImagesWhole();
     void shouldDrawTheCaptionsWhiteAndBlackWhenPressed();
     void shouldMarkRecordedDaysWithTheRecordImage();
-    void shouldNotMarkOutsideTheShownMonth_data();
-    void shouldNotMarkOutsideTheShownMonth();
+    void shouldShowMarksOfOtherMonthsWhenTheirMonthIsShown_data();
+    void shouldShowMarksOfOtherMonthsWhenTheirMonthIsShown();
     void shouldDecodeTheRecordImageAgainOnlyWhenTheFileChanges();
     void shouldTreatHostileSkinFilesAsMissing_data();
     void shouldTreatHostileSkinFilesAsMissing();
-    void shouldKeepMarksAcrossMonthChangeUntilCleared();
-    void shouldSpareTheCurrentCellWhenClearing();
+    void shouldKeepMarksByDateAcrossMonthChange();
+    void shouldSpareTheSelectedDayWhenClearing();
     void shouldLookForSkinFilesAtTheRootWithoutASkin();
+
+    // Host API
+    void shouldAgreeWithTheCompatibleApiInEveryOrder_data();
+    void shouldAgreeWithTheCompatibleApiInEveryOrder();
+    void shouldShowTheSelectedDaysMarkUnderTheSelection();
+    void shouldFitTwoDigitDaysInTheirCellsWithTheDefaultFont();
+    void shouldHandAHostFontToEveryPartAndElideWhatCannotFit();
+    void shouldBeEditableInDesignerThroughItsProperties();
 };
 
 // ---------------------------------------------------------------------------
@@ -233,7 +228,7 @@ void tst_QCalendarCtrl::shouldBuildItsChildrenInOrder_data()
     QTest::newRow("next arrow") << 3 << "KWC::PixmapButtonEx" << QRect(149, 0, 14, 20) << true;
     QTest::newRow("chooser") << 4 << "QTableWidget" << QRect(1, 23, 163, 122) << false;
     QTest::newRow("weekday strip") << 5 << "QLabel" << QRect(0, 23, 163, 22) << true;
-    QTest::newRow("day table") << 6 << "QTableWidget" << QRect(1, 48, 163, 140) << true;
+    QTest::newRow("day table") << 6 << "QTableView" << QRect(1, 48, 163, 140) << true;
 }
 
 void tst_QCalendarCtrl::shouldBuildItsChildrenInOrder()
@@ -260,26 +255,26 @@ void tst_QCalendarCtrl::shouldSetUpBothTablesAlike_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("cellSize");
-    QTest::addColumn<QString>("separator");
 
-    const QString tabs(9, '\t');
-    QTest::newRow("chooser") << false << 3 << 4 << 40 << " " + tabs + "  ";
-    QTest::newRow("day table") << true << 6 << 7 << 23 << " " + tabs + " ";
+    QTest::newRow("chooser") << false << 3 << 4 << 40;
+    QTest::newRow("day table") << true << 6 << 7 << 23;
 }
 
+// The style sheet is checked by what it paints: the table colour, the grid
+// lines and the selection's gradient, on both tables.
 void tst_QCalendarCtrl::shouldSetUpBothTablesAlike()
 {
     QFETCH(bool, dayTable);
     QFETCH(int, rows);
     QFETCH(int, columns);
     QFETCH(int, cellSize);
-    QFETCH(QString, separator);
 
     Calendar cal;
     QVERIFY(cal.isComplete());
-    const QTableWidget* table = dayTable ? cal.days : cal.chooser;
-    QCOMPARE(table->rowCount(), rows);
-    QCOMPARE(table->columnCount(), columns);
+    cal.ctrl.SetSelDate(2024, 9, 18);
+    QTableView* table = dayTable ? cal.days : cal.chooser;
+    QCOMPARE(table->model()->rowCount(), rows);
+    QCOMPARE(table->model()->columnCount(), columns);
     for (int r = 0; r < rows; ++r)
         QCOMPARE(table->rowHeight(r), cellSize);
     for (int c = 0; c < columns; ++c)
@@ -289,9 +284,27 @@ void tst_QCalendarCtrl::shouldSetUpBothTablesAlike()
     QVERIFY(table->verticalHeader()->isHidden());
     QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(table->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(!table->tabKeyNavigation());
     QVERIFY(table->hasMouseTracking());
     QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(table->styleSheet(), joinedStyleSheet(separator));
+
+    QModelIndex selected = cellOfDay(cal.days, 18);
+    if (!dayTable) {
+        QTest::mouseClick(cal.month, Qt::LeftButton);
+        selected = cell(cal.chooser, 1, 1);
+        cal.chooser->selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect);
+    }
+    const QImage image = grabImage(table);
+    const QRect rcPlain = cellRect(table, cell(table, 0, 0));
+    const QRect rcSelected = cellRect(table, selected);
+    // Corners of the cells, where no text reaches.
+    QCOMPARE(image.pixelColor(rcPlain.topLeft() + QPoint(1, 1)), QColor(197, 202, 211));
+    QCOMPARE(image.pixelColor(rcPlain.right() + 1, rcPlain.top() + 2), QColor(134, 143, 159));
+    QCOMPARE(image.pixelColor(rcPlain.left() + 2, rcPlain.bottom() + 1), QColor(134, 143, 159));
+    const QColor clrTop = image.pixelColor(rcSelected.left() + 1, rcSelected.top());
+    const QColor clrBottom = image.pixelColor(rcSelected.left() + 1, rcSelected.bottom());
+    QVERIFY2(isNear(clrTop, QColor(0x6e, 0xa1, 0xf1), 8), qPrintable(clrTop.name()));
+    QVERIFY2(isNear(clrBottom, QColor(0x56, 0x7d, 0xbc), 8), qPrintable(clrBottom.name()));
 }
 
 void tst_QCalendarCtrl::shouldPaintTheDayGridInTheTableColours()
@@ -365,7 +378,7 @@ void tst_QCalendarCtrl::shouldShowTodayAfterConstruction()
     QCOMPARE(cal.month->text(), kMonthNames[dtToday.month() - 1]);
     QCOMPARE(selectedCells(cal.days).size(), 1);
     QVERIFY(cal.week->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(cal.days->currentRow(), -1);
+    QVERIFY(!cal.days->currentIndex().isValid());
 }
 
 // ---------------------------------------------------------------------------
@@ -427,7 +440,7 @@ void tst_QCalendarCtrl::shouldFillTheGrid()
                 QCOMPARE(varValue.userType(), int(QMetaType::QString));
             } else {
                 QCOMPARE(varValue.userType(), int(QMetaType::Int));
-                QCOMPARE(cal.days->item(r, c)->textAlignment(), int(Qt::AlignCenter));
+                QCOMPARE(cell(cal.days, r, c).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
             }
         }
     }
@@ -461,7 +474,7 @@ void tst_QCalendarCtrl::shouldBlankTheGridForAMonthThatIsNoDate()
     QCOMPARE(cal.ctrl.SetSelDate(year, month, 20), 0);
     QCOMPARE(spyMonth.count(), 1);
     QCOMPARE(rowTexts(cal.days), QVector<QString>(6, ",,,,,,").toList());
-    QVERIFY(cal.days->selectedItems().isEmpty());
+    QVERIFY(cal.days->selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(cal.selDate(), QString("-7--7--7"));
     QCOMPARE(cal.year->text(), QString::number(year));
 
@@ -909,7 +922,7 @@ void tst_QCalendarCtrl::shouldLeaveNoSelectionAfterAClickOnABlankCell()
     clickCell(cal.days, cell(cal.days, 5, 3));
 
     QCOMPARE(spyShow.count(), 0);
-    QVERIFY(cal.days->selectedItems().isEmpty());
+    QVERIFY(cal.days->selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(cal.selDate(), QString("-7--7--7"));
     // The selected day itself is kept for the next month.
     QTest::mouseClick(cal.next, Qt::LeftButton);
@@ -1054,30 +1067,34 @@ void tst_QCalendarCtrl::shouldMarkRecordedDaysWithTheRecordImage()
     QCOMPARE(indexOfColor(image.pixelColor(rcCell.topLeft() + QPoint(20, 1))), kRecordBase + 32 + 20);
     QCOMPARE(image.pixelColor(cellRect(cal.days, cellOfDay(cal.days, 11)).topLeft()), QColor(197, 202, 211));
 
+    // Unmarked, the cell looks as one never marked.
     QCOMPARE(cal.ctrl.SetRecordDate(2024, 9, 10, false), 0);
-    QCOMPARE(index.data(Qt::BackgroundRole).value<QColor>(), windowColor(cal.days));
+    QVERIFY(!index.data(Qt::BackgroundRole).isValid());
     image = grabImage(cal.days);
-    QCOMPARE(image.pixelColor(rcCell.topLeft()), windowColor(cal.days));
+    QCOMPARE(image.pixelColor(rcCell.topLeft()), QColor(197, 202, 211));
 }
 
-void tst_QCalendarCtrl::shouldNotMarkOutsideTheShownMonth_data()
+void tst_QCalendarCtrl::shouldShowMarksOfOtherMonthsWhenTheirMonthIsShown_data()
 {
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("kept");         // a date, so a mark is kept
 
     // September 2024 is shown.
-    QTest::newRow("another month") << 2024 << 10 << 10;
-    QTest::newRow("another year") << 2023 << 9 << 10;
-    QTest::newRow("day 0 is no blank cell") << 2024 << 9 << 0;
-    QTest::newRow("a day past the month") << 2024 << 9 << 31;
+    QTest::newRow("another month") << 2024 << 10 << 10 << true;
+    QTest::newRow("another year") << 2023 << 9 << 10 << true;
+    QTest::newRow("day 0 is no date") << 2024 << 9 << 0 << false;
+    QTest::newRow("a day past the month") << 2024 << 9 << 31 << false;
+    QTest::newRow("month 13") << 2024 << 13 << 1 << false;
 }
 
-void tst_QCalendarCtrl::shouldNotMarkOutsideTheShownMonth()
+void tst_QCalendarCtrl::shouldShowMarksOfOtherMonthsWhenTheirMonthIsShown()
 {
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, day);
+    QFETCH(bool, kept);
 
     SkinDir dir;
     saveSkin(dir, QString());
@@ -1087,9 +1104,18 @@ void tst_QCalendarCtrl::shouldNotMarkOutsideTheShownMonth()
     cal.ctrl.SetSelDate(2024, 9, 1);
 
     QCOMPARE(cal.ctrl.SetRecordDate(year, month, day, true), 0);
+    QCOMPARE(cal.ctrl.isDateMarked(QDate(year, month, day)), kept);
+    QCOMPARE(cal.ctrl.markedDates().size(), kept ? 1 : 0);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 7; ++c)
             QVERIFY(!cell(cal.days, r, c).data(Qt::BackgroundRole).isValid());
+    if (!kept)
+        return;
+
+    // Shown later, the month shows the mark, on pixels.
+    cal.ctrl.SetSelDate(year, month, 1);
+    const QRect rcCell = cellRect(cal.days, cellOfDay(cal.days, day));
+    QCOMPARE(indexAt(cal.days, rcCell.left(), rcCell.top()), kRecordBase);
 }
 
 void tst_QCalendarCtrl::shouldDecodeTheRecordImageAgainOnlyWhenTheFileChanges()
@@ -1098,16 +1124,16 @@ void tst_QCalendarCtrl::shouldDecodeTheRecordImageAgainOnlyWhenTheFileChanges()
     saveSkin(dir, QString());
     Calendar cal;
     QVERIFY(cal.isComplete());
-    cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
     cal.ctrl.SetSelDate(2024, 9, 1);
     const auto markOf = [&](int day) {
         return indexOfColor(cellOfDay(cal.days, day).data(Qt::BackgroundRole).value<QPixmap>().toImage().pixelColor(0, 0));
     };
 
-    // A host marking a month, and days of other months, costs what one
-    // decode costs (which looks the name up a few times).
+    // Setting the skin decodes the record image; a host marking a month,
+    // and days of other months, costs nothing more (a decode looks the name
+    // up a few times).
     FileLookups lookups;
-    cal.ctrl.SetRecordDate(2024, 9, 1, true);
+    cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
     const int nOneDecode = lookups.endingWith("/record.png").size();
     QVERIFY(nOneDecode > 0);
     for (int day = 1; day <= 30; ++day) {
@@ -1130,7 +1156,8 @@ void tst_QCalendarCtrl::shouldDecodeTheRecordImageAgainOnlyWhenTheFileChanges()
     cal.ctrl.SetRecordDate(2024, 9, 11, true);
     cal.ctrl.SetRecordDate(2024, 9, 12, true);
     QCOMPARE(lookups.endingWith("/record.png").size(), nBefore + nOneDecode);
-    QCOMPARE(markOf(10), kRecordBase);
+    // One mark image for every marked day.
+    QCOMPARE(markOf(10), kRecordBase2);
     QCOMPARE(markOf(11), kRecordBase2);
     QCOMPARE(markOf(12), kRecordBase2);
 
@@ -1197,7 +1224,7 @@ void tst_QCalendarCtrl::shouldTreatHostileSkinFilesAsMissing()
         QVERIFY2(it.value() == (it.key() != name), qPrintable(it.key()));
 }
 
-void tst_QCalendarCtrl::shouldKeepMarksAcrossMonthChangeUntilCleared()
+void tst_QCalendarCtrl::shouldKeepMarksByDateAcrossMonthChange()
 {
     SkinDir dir;
     saveSkin(dir, QString());
@@ -1207,24 +1234,23 @@ void tst_QCalendarCtrl::shouldKeepMarksAcrossMonthChangeUntilCleared()
     cal.ctrl.SetSelDate(2024, 9, 1);
     cal.ctrl.SetRecordDate(2024, 9, 10, true);
     const QModelIndex index = cellOfDay(cal.days, 10);  // cell (1, 2)
+    const QRect rcCell = cellRect(cal.days, index);
 
+    // The mark stays with its date, not with its cell.
     QTest::mouseClick(cal.next, Qt::LeftButton);
     QCOMPARE(cal.selDate(), QString("2024-10-1"));
     QCOMPARE(cellText(cal.days, index.row(), index.column()), QString("8"));
-    QCOMPARE(index.data(Qt::BackgroundRole).userType(), int(QMetaType::QPixmap));
-    QCOMPARE(indexOfColor(pixelAt(cal.days, cellRect(cal.days, index).x(), cellRect(cal.days, index).y())),
-             kRecordBase);
+    QVERIFY(!index.data(Qt::BackgroundRole).isValid());
+    QCOMPARE(pixelAt(cal.days, rcCell.x(), rcCell.y()), QColor(197, 202, 211));
 
-    QCOMPARE(cal.days->currentRow(), -1);
+    // Clearing October leaves September alone.
     cal.ctrl.ClearHasRecord();
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 7; ++c)
-            QCOMPARE(cell(cal.days, r, c).data(Qt::BackgroundRole).value<QColor>(), windowColor(cal.days));
-    const QRect rcCell = cellRect(cal.days, index);
-    QCOMPARE(pixelAt(cal.days, rcCell.x(), rcCell.y()), windowColor(cal.days));
+    QTest::mouseClick(cal.prev, Qt::LeftButton);
+    QCOMPARE(indexAt(cal.days, rcCell.x(), rcCell.y()), kRecordBase);
+    QVERIFY(cal.ctrl.isDateMarked(QDate(2024, 9, 10)));
 }
 
-void tst_QCalendarCtrl::shouldSpareTheCurrentCellWhenClearing()
+void tst_QCalendarCtrl::shouldSpareTheSelectedDayWhenClearing()
 {
     SkinDir dir;
     saveSkin(dir, QString());
@@ -1232,23 +1258,20 @@ void tst_QCalendarCtrl::shouldSpareTheCurrentCellWhenClearing()
     QVERIFY(cal.isComplete());
     cal.ctrl.SetSkinPath(dir.path().toUtf8().constData());
     cal.ctrl.SetSelDate(2024, 9, 1);
-    cal.ctrl.SetRecordDate(2024, 9, 10, true);
-    cal.ctrl.SetRecordDate(2024, 9, 11, true);
+    for (int day : {10, 11, 30})
+        cal.ctrl.SetRecordDate(2024, 9, day, true);
+    cal.ctrl.SetRecordDate(2024, 10, 3, true);
 
     clickCell(cal.days, cellOfDay(cal.days, 10));
     cal.ctrl.ClearHasRecord();
     QCOMPARE(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).userType(), int(QMetaType::QPixmap));
-    QCOMPARE(cellOfDay(cal.days, 11).data(Qt::BackgroundRole).value<QColor>(), windowColor(cal.days));
+    QVERIFY(!cellOfDay(cal.days, 11).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(cal.ctrl.markedDates(), (QSet<QDate>{QDate(2024, 9, 10), QDate(2024, 10, 3)}));
 
-    // A blank cell made current by a click is spared just the same: the
-    // mark of 31 March 2025 stays on the blank cell (5, 1) of September.
-    cal.ctrl.SetSelDate(2025, 3, 1);
-    cal.ctrl.SetRecordDate(2025, 3, 31, true);
-    cal.ctrl.SetSelDate(2024, 9, 1);
-    clickCell(cal.days, cell(cal.days, 5, 1));
-    cal.ctrl.ClearHasRecord();
-    QCOMPARE(cell(cal.days, 5, 1).data(Qt::BackgroundRole).userType(), int(QMetaType::QPixmap));
-    QCOMPARE(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).value<QColor>(), windowColor(cal.days));
+    // clearMarkedDates clears every month, the selected day included.
+    cal.ctrl.clearMarkedDates();
+    QVERIFY(cal.ctrl.markedDates().isEmpty());
+    QVERIFY(!cellOfDay(cal.days, 10).data(Qt::BackgroundRole).isValid());
 }
 
 void tst_QCalendarCtrl::shouldLookForSkinFilesAtTheRootWithoutASkin()
@@ -1276,6 +1299,193 @@ void tst_QCalendarCtrl::shouldLookForSkinFilesAtTheRootWithoutASkin()
     // The same folder named in full is read.
     QCOMPARE(cal.ctrl.SetSkinPath(dir.path().toUtf8().constData()), 0);
     QVERIFY(!cal.week->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// ---------------------------------------------------------------------------
+// Host API
+
+void tst_QCalendarCtrl::shouldAgreeWithTheCompatibleApiInEveryOrder_data()
+{
+    QTest::addColumn<QStringList>("calls");  // "new" / "old" date setter, "mark" / "record" / "unmark" / "norecord"
+    QTest::addColumn<QDate>("selected");
+    QTest::addColumn<bool>("marked");       // 10 October 2024
+
+    const QDate dtOct(2024, 10, 12);
+    QTest::newRow("new date, old mark") << QStringList{"new", "record"} << dtOct << true;
+    QTest::newRow("old date, new mark") << QStringList{"old", "mark"} << dtOct << true;
+    QTest::newRow("mark before its month is shown") << QStringList{"mark", "old"} << dtOct << true;
+    QTest::newRow("record before its month is shown") << QStringList{"record", "new"} << dtOct << true;
+    QTest::newRow("new mark, old unmark") << QStringList{"mark", "new", "norecord"} << dtOct << false;
+    QTest::newRow("old mark, new unmark") << QStringList{"record", "unmark", "old"} << dtOct << false;
+    // The host API keeps to the navigation range; the compatible one does not.
+    QTest::newRow("new date before the range") << QStringList{"new:1980-05-10"} << QDate(1989, 1, 1) << false;
+    QTest::newRow("new date after the range") << QStringList{"new:2050-05-10"} << QDate(2048, 12, 31) << false;
+    QTest::newRow("old date before the range") << QStringList{"old:1980-05-10"} << QDate(1980, 5, 10) << false;
+    QTest::newRow("an invalid date changes nothing") << QStringList{"new", "new:invalid"} << dtOct << false;
+}
+
+void tst_QCalendarCtrl::shouldAgreeWithTheCompatibleApiInEveryOrder()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(QDate, selected);
+    QFETCH(bool, marked);
+
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setSkinPath(dir.path());
+    cal.ctrl.SetSelDate(2024, 9, 1);
+    const QDate dtMark(2024, 10, 10);
+    for (const QString& call : calls) {
+        const QString strVerb = call.section(':', 0, 0);
+        const QString strArg = call.section(':', 1);
+        const QDate date = strArg.isEmpty() ? QDate(2024, 10, 12)
+            : strArg == "invalid" ? QDate() : QDate::fromString(strArg, Qt::ISODate);
+        if (strVerb == "new")
+            cal.ctrl.setSelectedDate(date);
+        else if (strVerb == "old")
+            cal.ctrl.SetSelDate(date.year(), date.month(), date.day());
+        else if (strVerb == "mark" || strVerb == "unmark")
+            cal.ctrl.setDateMarked(dtMark, strVerb == "mark");
+        else
+            cal.ctrl.SetRecordDate(dtMark.year(), dtMark.month(), dtMark.day(), strVerb == "record");
+    }
+
+    QCOMPARE(cal.ctrl.selectedDate(), selected);
+    QCOMPARE(cal.ctrl.yearShown(), selected.year());
+    QCOMPARE(cal.ctrl.monthShown(), selected.month());
+    QCOMPARE(cal.selDate(), QStringLiteral("%1-%2-%3").arg(selected.year()).arg(selected.month()).arg(selected.day()));
+    QCOMPARE(cal.ctrl.isDateMarked(dtMark), marked);
+    QCOMPARE(cal.ctrl.markedDates(), marked ? QSet<QDate>{dtMark} : QSet<QDate>());
+    if (selected.month() == 10) {
+        const QRect rcCell = cellRect(cal.days, cellOfDay(cal.days, 10));
+        QCOMPARE(indexAt(cal.days, rcCell.left(), rcCell.top()) == kRecordBase, marked);
+    }
+    QCOMPARE(cal.ctrl.minimumDate(), QDate(1989, 1, 1));
+    QCOMPARE(cal.ctrl.maximumDate(), QDate(2048, 12, 31));
+}
+
+void tst_QCalendarCtrl::shouldShowTheSelectedDaysMarkUnderTheSelection()
+{
+    SkinDir dir;
+    saveSkin(dir, QString());
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setSkinPath(dir.path());
+    cal.ctrl.setSelectedDate(QDate(2024, 9, 18));
+    const QRect rcPlain = cellRect(cal.days, cellOfDay(cal.days, 18));
+    const QImage imgPlain = grabImage(cal.days).copy(rcPlain);
+    cal.ctrl.setDateMarked(QDate(2024, 9, 18), true);
+    cal.ctrl.setDateMarked(QDate(2024, 9, 19), true);
+    const QImage image = grabImage(cal.days);
+    const QImage imgSelected = image.copy(rcPlain);
+    const QImage imgMarked = image.copy(cellRect(cal.days, cellOfDay(cal.days, 19)));
+
+    // In the top row, left of the number: the plain selection is one colour
+    // across (a vertical gradient), the mark varies with x and shows through.
+    const QPoint ptLeft(1, 1);
+    const QPoint ptRight(3, 1);
+    QCOMPARE(imgPlain.pixelColor(ptLeft), imgPlain.pixelColor(ptRight));
+    QVERIFY(imgSelected.pixelColor(ptLeft) != imgSelected.pixelColor(ptRight));
+    // And the selection shows over the mark.
+    QVERIFY(imgSelected.pixelColor(ptLeft) != imgMarked.pixelColor(ptLeft));
+    QVERIFY(imgSelected.pixelColor(ptLeft).blue() > imgMarked.pixelColor(ptLeft).blue());
+}
+
+namespace {
+
+// The columns of a cell that hold ink: pixels far from the cell's own
+// colour at its corner.
+QPair<int, int> inkColumns(const QImage& imgCell)
+{
+    const QColor clrGround = imgCell.pixelColor(0, 0);
+    int nLeft = imgCell.width();
+    int nRight = -1;
+    for (int y = 0; y < imgCell.height(); ++y) {
+        for (int x = 0; x < imgCell.width(); ++x) {
+            if (qAbs(imgCell.pixelColor(x, y).lightness() - clrGround.lightness()) > 40) {
+                nLeft = qMin(nLeft, x);
+                nRight = qMax(nRight, x);
+            }
+        }
+    }
+    return qMakePair(nLeft, nRight);
+}
+
+} // namespace
+
+void tst_QCalendarCtrl::shouldFitTwoDigitDaysInTheirCellsWithTheDefaultFont()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setSelectedDate(QDate(2025, 3, 28));   // 31 days, six rows
+    const QImage image = grabImage(cal.days);
+    for (int day = 1; day <= 31; ++day) {
+        const QRect rcCell = cellRect(cal.days, cellOfDay(cal.days, day));
+        QCOMPARE(rcCell.width(), 22);       // 23 with the grid line
+        const QPair<int, int> ink = inkColumns(image.copy(rcCell));
+        QVERIFY2(ink.second >= ink.first, qPrintable(QString::number(day)));
+        QVERIFY2(ink.first >= 1 && ink.second <= rcCell.width() - 2,
+                 qPrintable(QStringLiteral("%1: ink in columns %2..%3").arg(day).arg(ink.first).arg(ink.second)));
+        if (day >= 10)
+            QVERIFY2(ink.second - ink.first >= 8, qPrintable(QString::number(day)));  // both digits, not "…"
+    }
+}
+
+void tst_QCalendarCtrl::shouldHandAHostFontToEveryPartAndElideWhatCannotFit()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setSelectedDate(QDate(2025, 3, 28));
+    QFont fntHost = cal.ctrl.font();
+    fntHost.setPixelSize(30);
+    cal.ctrl.setFont(fntHost);
+
+    for (QWidget* part : {static_cast<QWidget*>(cal.days), static_cast<QWidget*>(cal.chooser),
+                          static_cast<QWidget*>(cal.year), static_cast<QWidget*>(cal.month)})
+        QCOMPARE(QFontInfo(part->font()).pixelSize(), 30);
+
+    // Nothing reaches the next cell: every grid line is whole.
+    const QImage image = grabImage(cal.days);
+    const QColor clrGrid(134, 143, 159);
+    for (int c = 0; c < 7; ++c) {
+        const QRect rcCell = cellRect(cal.days, cell(cal.days, 0, c));
+        for (int y = 0; y < cal.days->rowHeight(0) * 6 - 1; ++y)
+            QCOMPARE(image.pixelColor(rcCell.right() + 1, y), clrGrid);
+    }
+    // A day shows elided, in the host's size: taller ink than the default's.
+    const QImage imgCell = image.copy(cellRect(cal.days, cellOfDay(cal.days, 4)));
+    int nTop = imgCell.height();
+    int nBottom = -1;
+    for (int y = 0; y < imgCell.height(); ++y)
+        for (int x = 0; x < imgCell.width(); ++x)
+            if (imgCell.pixelColor(x, y).lightness() < 60) {
+                nTop = qMin(nTop, y);
+                nBottom = qMax(nBottom, y);
+            }
+    QVERIFY2(nBottom - nTop >= 15, qPrintable(QStringLiteral("%1..%2").arg(nTop).arg(nBottom)));
+}
+
+void tst_QCalendarCtrl::shouldBeEditableInDesignerThroughItsProperties()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    const QMetaObject* meta = cal.ctrl.metaObject();
+    const QMetaProperty selected = meta->property(meta->indexOfProperty("selectedDate"));
+    QVERIFY(selected.isWritable() && selected.isDesignable() && selected.hasNotifySignal());
+    QCOMPARE(selected.notifySignal().name(), QByteArray("selectionChanged"));
+    QSignalSpy spySelection(&cal.ctrl, SIGNAL(selectionChanged(QDate)));
+    QVERIFY(cal.ctrl.setProperty("selectedDate", QDate(2030, 6, 7)));
+    QCOMPARE(cal.ctrl.selectedDate(), QDate(2030, 6, 7));
+    QCOMPARE(spySelection.count(), 1);
+
+    SkinDir dir;
+    saveSkin(dir, QString());
+    QVERIFY(cal.ctrl.setProperty("skinPath", dir.path()));
+    QVERIFY(!cal.week->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(cal.ctrl.property("minimumDate").toDate(), QDate(1989, 1, 1));
+    QCOMPARE(cal.ctrl.property("maximumDate").toDate(), QDate(2048, 12, 31));
 }
 
 KWC_TEST_MAIN(tst_QCalendarCtrl)

@@ -1,6 +1,11 @@
 // The calendar from the keyboard and through screen readers: real key
 // events to the focused widget, and the accessible interfaces Qt builds.
+#include "AccessibleEvents.h"
 #include "CalendarFixture.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -40,7 +45,7 @@ QString accessibleName(QWidget* widget)
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-QString cellName(QTableWidget* table, int nCell)
+QString cellName(QTableView* table, int nCell)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
     if (!iface || !iface->tableInterface())
@@ -64,7 +69,73 @@ private slots:
     void shouldChooseAYearAndAMonthFromTheKeyboard();
     void shouldNameEachDayCellWithItsDateAndItsMark();
     void shouldNameTheArrowsAndButtonsForWhatTheyDo();
+
+    void shouldBeOneTabStopPerTable_data();
+    void shouldBeOneTabStopPerTable();
+    void shouldNameTheChooserTheWeekdaysAndTheColumns();
+    void shouldLeaveBlankCellsUnfocusableAndUnselectable();
+    void shouldSendANameEventOnlyForANameThatChanged_data();
+    void shouldSendANameEventOnlyForANameThatChanged();
+    void shouldEmitOncePerUserActionInTheDocumentedOrder_data();
+    void shouldEmitOncePerUserActionInTheDocumentedOrder();
+    void shouldSurviveBeingDeletedFromItsOwnSignal_data();
+    void shouldSurviveBeingDeletedFromItsOwnSignal();
 };
+
+namespace {
+
+// A window with a line edit on each side of a calendar made on the heap,
+// so that a test may delete it, and Tab has somewhere to go.
+struct Surroundings
+{
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    QPointer<QCalendarCtrl> ctrl = new QCalendarCtrl(&window);
+    QLineEdit* after = new QLineEdit(&window);
+    bool active = false;
+
+    Surroundings()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(ctrl);
+        layout->addWidget(after);
+        window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
+    }
+
+    QTableView* table(int nRows) const
+    {
+        for (QTableView* view : ctrl->findChildren<QTableView*>())
+            if (view->model()->rowCount() == nRows)
+                return view;
+        return nullptr;
+    }
+    QTableView* days() const { return table(6); }
+    QTableWidget* chooser() const { return qobject_cast<QTableWidget*>(table(3)); }
+    PixmapButtonEx* button(int nX) const { return qobject_cast<PixmapButtonEx*>(ctrl->childAt(nX, 10)); }
+};
+
+// The name events of a step, by object, and whether one came with an
+// unchanged name.
+QString describeNameEvents(const QList<KwcTest::AccessibleEvents::Event>& events, const QHash<QObject*, QString>& before)
+{
+    QStringList lstSeen;
+    QHash<QObject*, int> hashCount;
+    for (const auto& event : events) {
+        if (!event.object)
+            continue;
+        ++hashCount[event.object];
+        if (before.value(event.object) == event.name)
+            lstSeen << QStringLiteral("unchanged \"%1\"").arg(event.name);
+        if (hashCount[event.object] > 1)
+            lstSeen << QStringLiteral("twice \"%1\"").arg(event.name);
+    }
+    return lstSeen.join(", ");
+}
+
+} // namespace
 
 void tst_QCalendarCtrlKeys::shouldMoveTheDayWithTheKeysInsideTheRange_data()
 {
@@ -152,7 +223,7 @@ void tst_QCalendarCtrlKeys::shouldPickTheSelectedDayWithReturnOrEnterAsAClickDoe
 
     // With no day selected (a blank cell was clicked), nothing is picked.
     clickCell(cal.days, cell(cal.days, 5, 3));
-    QVERIFY(cal.days->selectedItems().isEmpty());
+    QVERIFY(cal.days->selectionModel()->selectedIndexes().isEmpty());
     cal.press(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(spyShow.count(), 1);
 }
@@ -232,18 +303,20 @@ void tst_QCalendarCtrlKeys::shouldNameEachDayCellWithItsDateAndItsMark()
     cal.ctrl.SetRecordDate(2024, 9, 18, false);
     QCOMPARE(cellName(cal.days, 17), longDate(cal.ctrl, 2024, 9, 18));
 
-    // A mark stays on its cell across a month change, and so does its word,
-    // until the host clears the marks.
+    // The word goes with the date's mark, not with the cell.
     cal.ctrl.SetRecordDate(2024, 9, 18, true);
+    cal.ctrl.SetRecordDate(2024, 10, 20, true);
     QTest::mouseClick(cal.next, Qt::LeftButton);
-    QCOMPARE(cellName(cal.days, 17), longDate(cal.ctrl, 2024, 10, 16) + ", has recordings");
-    cal.ctrl.ClearHasRecord();
     QCOMPARE(cellName(cal.days, 17), longDate(cal.ctrl, 2024, 10, 16));
+    QCOMPARE(cellName(cal.days, 21), longDate(cal.ctrl, 2024, 10, 20) + ", has recordings");
+    cal.ctrl.ClearHasRecord();
+    QCOMPARE(cellName(cal.days, 21), longDate(cal.ctrl, 2024, 10, 20));
 
     // The locale decides the long format.
     cal.ctrl.setLocale(QLocale(QLocale::German, QLocale::Germany));
     cal.ctrl.SetSelDate(2024, 9, 1);
-    QCOMPARE(cellName(cal.days, 17), QLocale(QLocale::German, QLocale::Germany).toString(QDate(2024, 9, 18), QLocale::LongFormat));
+    QCOMPARE(cellName(cal.days, 17), QLocale(QLocale::German, QLocale::Germany).toString(QDate(2024, 9, 18), QLocale::LongFormat)
+                                         + ", has recordings");
 }
 
 void tst_QCalendarCtrlKeys::shouldNameTheArrowsAndButtonsForWhatTheyDo()
@@ -254,8 +327,11 @@ void tst_QCalendarCtrlKeys::shouldNameTheArrowsAndButtonsForWhatTheyDo()
 
     QCOMPARE(accessibleName(cal.prev), QString("Previous month"));
     QCOMPARE(accessibleName(cal.next), QString("Next month"));
-    QCOMPARE(accessibleName(cal.year), QString("Choose year"));
-    QCOMPARE(accessibleName(cal.month), QString("Choose month"));
+    // The year and month buttons read what they show, and say what they do.
+    QCOMPARE(accessibleName(cal.year), QString("2024"));
+    QCOMPARE(accessibleName(cal.month), QString("Sep"));
+    QCOMPARE(cal.year->accessibleDescription(), QString("Choose year"));
+    QCOMPARE(cal.month->accessibleDescription(), QString("Choose month"));
 
     QTest::mouseClick(cal.year, Qt::LeftButton);
     QCOMPARE(accessibleName(cal.prev), QString("Previous year"));
@@ -265,6 +341,260 @@ void tst_QCalendarCtrlKeys::shouldNameTheArrowsAndButtonsForWhatTheyDo()
     clickCell(cal.chooser, cell(cal.chooser, 0, 0));
     QCOMPARE(accessibleName(cal.next), QString("Next month"));
     QCOMPARE(cal.selDate(), QString("2024-1-1"));
+}
+
+void tst_QCalendarCtrlKeys::shouldBeOneTabStopPerTable_data()
+{
+    QTest::addColumn<bool>("chooser");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("reached");   // "after" or "next arrow"
+
+    for (bool bChooser : {false, true}) {
+        const char* table = bChooser ? "chooser" : "grid";
+        QTest::addRow("%s, Tab", table) << bChooser << int(Qt::Key_Tab) << int(Qt::NoModifier) << "after";
+        QTest::addRow("%s, Ctrl+Tab", table) << bChooser << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "after";
+        QTest::addRow("%s, Shift+Tab", table) << bChooser << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "next arrow";
+        QTest::addRow("%s, Ctrl+Shift+Tab", table)
+            << bChooser << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << "next arrow";
+    }
+}
+
+void tst_QCalendarCtrlKeys::shouldBeOneTabStopPerTable()
+{
+    QFETCH(bool, chooser);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, reached);
+
+    Surroundings host;
+    QVERIFY(host.active);
+    host.ctrl->setSelectedDate(QDate(2024, 12, 24));
+    PixmapButtonEx* next = host.button(150);
+    QVERIFY(next);
+    QSignalSpy spySelection(host.ctrl.data(), SIGNAL(selectionChanged(QDate)));
+
+    // One Tab from the next arrow enters the table shown.
+    if (chooser)
+        QTest::mouseClick(host.button(100), Qt::LeftButton);
+    QTableView* table = chooser ? static_cast<QTableView*>(host.chooser()) : host.days();
+    next->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(next, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table);
+
+    QTest::keyClick(table, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), reached == "after" ? static_cast<QWidget*>(host.after) : next);
+    QCOMPARE(host.ctrl->selectedDate(), QDate(2024, 12, 24));
+    QCOMPARE(spySelection.count(), 0);
+}
+
+void tst_QCalendarCtrlKeys::shouldNameTheChooserTheWeekdaysAndTheColumns()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    const QLocale locale = cal.ctrl.locale();
+    QStringList lstDays;
+    for (int c = 0; c < 7; ++c)
+        lstDays << locale.dayName(c == 0 ? 7 : c, QLocale::LongFormat);
+    QCOMPARE(accessibleName(cal.week), lstDays.join(", "));
+
+    // What Qt's header cells read first (their interfaces from
+    // columnHeaderCells are the caller's to free, differently per Qt).
+    for (int c = 0; c < 7; ++c)
+        QCOMPARE(cal.days->model()->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString(), lstDays[c]);
+
+    QTest::mouseClick(cal.year, Qt::LeftButton);
+    QCOMPARE(accessibleName(cal.chooser), QString("Choose year"));
+    QTest::mouseClick(cal.month, Qt::LeftButton);
+    QCOMPARE(accessibleName(cal.chooser), QString("Choose month"));
+}
+
+void tst_QCalendarCtrlKeys::shouldLeaveBlankCellsUnfocusableAndUnselectable()
+{
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setSelectedDate(QDate(2024, 9, 18));   // cells 30 to 41 blank
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cal.days);
+    QVERIFY(iface && iface->tableInterface());
+    for (int nCell : {0, 29, 30, 41}) {
+        const QAccessible::State state = iface->tableInterface()->cellAt(nCell / 7, nCell % 7)->state();
+        const bool bDay = nCell < 30;
+        QCOMPARE(bool(state.focusable), bDay);
+        QCOMPARE(bool(state.selectable), bDay);
+    }
+    // A click on a blank cell selects nothing and keeps the day.
+    clickCell(cal.days, cell(cal.days, 5, 0));
+    QVERIFY(cal.days->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(cal.ctrl.selectedDate(), QDate(2024, 9, 18));
+}
+
+void tst_QCalendarCtrlKeys::shouldSendANameEventOnlyForANameThatChanged_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QString>("tableName");  // the day table's name after the step
+
+    QTest::newRow("into the next year") << QDate(2026, 12, 24) << "January 2027";
+    QTest::newRow("within a year") << QDate(2026, 3, 24) << "April 2026";
+}
+
+void tst_QCalendarCtrlKeys::shouldSendANameEventOnlyForANameThatChanged()
+{
+    QFETCH(QDate, from);
+    QFETCH(QString, tableName);
+
+    if (!KwcTest::AccessibleEvents::isAvailable())
+        QSKIP("Qt's private GUI headers are missing: accessibility events cannot be recorded offscreen");
+    Calendar cal;
+    QVERIFY(cal.isComplete());
+    cal.ctrl.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    cal.ctrl.setSelectedDate(from);
+    QHash<QObject*, QString> hashBefore;
+    for (QWidget* widget : cal.ctrl.findChildren<QWidget*>())
+        hashBefore.insert(widget, accessibleName(widget));
+
+    KwcTest::AccessibleEvents recorder;
+    QTest::mouseClick(cal.next, Qt::LeftButton);
+    const auto events = recorder.events(QAccessible::NameChanged);
+
+    QCOMPARE(describeNameEvents(events, hashBefore), QString());
+    QCOMPARE(accessibleName(cal.days), tableName);
+    const auto it = std::find_if(events.begin(), events.end(), [&](const KwcTest::AccessibleEvents::Event& event) {
+        return event.object == cal.days;
+    });
+    QVERIFY(it != events.end());
+    QCOMPARE(it->name, tableName);
+}
+
+void tst_QCalendarCtrlKeys::shouldEmitOncePerUserActionInTheDocumentedOrder_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("emitted");
+
+    const QStringList lstMonth{"sgnMonthChanged(2024,11)", "currentPageChanged(2024,11)", "selectionChanged(2024-11-30)"};
+    QTest::newRow("next arrow") << "next" << lstMonth;
+    QTest::newRow("Page Down") << "PageDown" << lstMonth;
+    QTest::newRow("a chooser pick") << "pick November" << lstMonth;
+    QTest::newRow("a chooser pick of the month shown") << "pick October" << QStringList{"sgnMonthChanged(2024,10)"};
+    QTest::newRow("Right on the 31st")
+        << "Right" << QStringList{"sgnMonthChanged(2024,11)", "currentPageChanged(2024,11)", "selectionChanged(2024-11-1)"};
+    QTest::newRow("a click on another day")
+        << "click 5" << QStringList{"selectionChanged(2024-10-5)", "sgnWidgetShow", "activated(2024-10-5)"};
+    QTest::newRow("a click on the selected day") << "click 31" << QStringList{"sgnWidgetShow", "activated(2024-10-31)"};
+    QTest::newRow("Return") << "Return" << QStringList{"sgnWidgetShow", "activated(2024-10-31)"};
+    QTest::newRow("Left") << "Left" << QStringList{"selectionChanged(2024-10-30)"};
+}
+
+void tst_QCalendarCtrlKeys::shouldEmitOncePerUserActionInTheDocumentedOrder()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, emitted);
+
+    FocusedCalendar cal;
+    QVERIFY(cal.isComplete() && cal.active);
+    cal.ctrl.setSelectedDate(QDate(2024, 10, 31));
+    cal.days->setFocus(Qt::TabFocusReason);
+    QStringList lstSeen;
+    const auto date = [](const QDate& d) { return QStringLiteral("%1-%2-%3").arg(d.year()).arg(d.month()).arg(d.day()); };
+    connect(&cal.ctrl, &QCalendarCtrl::sgnMonthChanged, &cal.ctrl,
+            [&](int y, int m) { lstSeen << QStringLiteral("sgnMonthChanged(%1,%2)").arg(y).arg(m); });
+    connect(&cal.ctrl, &QCalendarCtrl::currentPageChanged, &cal.ctrl,
+            [&](int y, int m) { lstSeen << QStringLiteral("currentPageChanged(%1,%2)").arg(y).arg(m); });
+    connect(&cal.ctrl, &QCalendarCtrl::selectionChanged, &cal.ctrl, [&](const QDate& d) {
+        QCOMPARE(cal.ctrl.selectedDate(), d);
+        lstSeen << "selectionChanged(" + date(d) + ")";
+    });
+    connect(&cal.ctrl, &QCalendarCtrl::sgnWidgetShow, &cal.ctrl, [&] { lstSeen << "sgnWidgetShow"; });
+    connect(&cal.ctrl, &QCalendarCtrl::activated, &cal.ctrl, [&](const QDate& d) { lstSeen << "activated(" + date(d) + ")"; });
+
+    if (action == "next") {
+        QTest::mouseClick(cal.next, Qt::LeftButton);
+    } else if (action.startsWith("pick")) {
+        QTest::mouseClick(cal.month, Qt::LeftButton);
+        clickCell(cal.chooser, cell(cal.chooser, 2, action.endsWith("November") ? 2 : 1));
+    } else if (action.startsWith("click")) {
+        clickCell(cal.days, cellOfDay(cal.days, action.section(' ', 1).toInt()));
+    } else {
+        const QMap<QString, int> mapKeys{{"PageDown", Qt::Key_PageDown}, {"Right", Qt::Key_Right},
+                                         {"Return", Qt::Key_Return}, {"Left", Qt::Key_Left}};
+        QVERIFY(mapKeys.contains(action));
+        cal.press(mapKeys.value(action));
+    }
+    QCOMPARE(lstSeen, emitted);
+}
+
+void tst_QCalendarCtrlKeys::shouldSurviveBeingDeletedFromItsOwnSignal_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("signal");
+
+    const QStringList lstMonthSignals{"sgnMonthChanged", "currentPageChanged", "selectionChanged"};
+    const QStringList lstPickSignals{"selectionChanged", "sgnWidgetShow", "activated"};
+    for (const char* action : {"PageDown", "Right on the 31st", "next arrow", "Return in the month chooser",
+                               "click in the month chooser"}) {
+        for (const QString& signal : lstMonthSignals)
+            QTest::addRow("%s, %s", action, qPrintable(signal)) << QString(action) << signal;
+    }
+    for (const char* action : {"click on a day", "Return on a day"}) {
+        for (const QString& signal : lstPickSignals) {
+            if (qstrcmp(action, "Return on a day") == 0 && signal == "selectionChanged")
+                continue;   // Return picks the selected day
+            QTest::addRow("%s, %s", action, qPrintable(signal)) << QString(action) << signal;
+        }
+    }
+}
+
+// Each path emits and then would go on with the calendar; the sanitizer
+// build catches any use after the receiver deleted it.
+void tst_QCalendarCtrlKeys::shouldSurviveBeingDeletedFromItsOwnSignal()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, signal);
+
+    Surroundings host;
+    QVERIFY(host.active);
+    host.ctrl->setSelectedDate(QDate(2024, 10, 31));
+    QTableView* days = host.days();
+    QTableWidget* chooser = host.chooser();
+    QVERIFY(days && chooser);
+    QObject context;
+    const auto deleteIf = [&](const char* name) {
+        return [&, name] {
+            if (signal == name && host.ctrl)
+                delete host.ctrl.data();
+        };
+    };
+    connect(host.ctrl, &QCalendarCtrl::sgnMonthChanged, &context, deleteIf("sgnMonthChanged"));
+    connect(host.ctrl, &QCalendarCtrl::currentPageChanged, &context, deleteIf("currentPageChanged"));
+    connect(host.ctrl, &QCalendarCtrl::selectionChanged, &context, deleteIf("selectionChanged"));
+    connect(host.ctrl, &QCalendarCtrl::sgnWidgetShow, &context, deleteIf("sgnWidgetShow"));
+    connect(host.ctrl, &QCalendarCtrl::activated, &context, deleteIf("activated"));
+
+    // Presses only: the release would go to a widget already gone.
+    if (action == "PageDown" || action == "Return on a day") {
+        days->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(days, action == "PageDown" ? Qt::Key_PageDown : Qt::Key_Return);
+    } else if (action == "Right on the 31st") {
+        days->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(days, Qt::Key_Right);
+    } else if (action == "next arrow") {
+        QTest::mouseClick(host.button(150), Qt::LeftButton);
+    } else if (action.endsWith("month chooser")) {
+        QTest::mouseClick(host.button(100), Qt::LeftButton);
+        QVERIFY(chooser->hasFocus() || action.startsWith("click"));
+        if (action.startsWith("Return")) {
+            chooser->setFocus(Qt::TabFocusReason);
+            chooser->setCurrentCell(2, 2);
+            QTest::keyPress(chooser, Qt::Key_Return);
+        } else {
+            clickCell(chooser, cell(chooser, 2, 2));
+        }
+    } else {
+        clickCell(days, cellOfDay(days, 5));
+    }
+    QVERIFY(host.ctrl.isNull());
+    // The window and its other children live on.
+    QTest::keyClick(host.after, Qt::Key_A);
+    QCOMPARE(host.after->text(), QString("a"));
 }
 
 KWC_TEST_MAIN(tst_QCalendarCtrlKeys)

@@ -62,6 +62,7 @@ QVector<ExpectedWidget> expectedWidgets()
 {
     return {
 #ifdef KWC_DESIGNER_TIMELINE
+        {"KWC::PlaybackTimeline", "timeline/PlaybackTimeline.h", QSize(600, 60), false, "playbackTimeline"},
         {"KWC::QPlayProgressDrawer", "timeline/QPlayProgressDrawer.h", QSize(760, 60), false, "playProgressDrawer"},
         {"KWC::QPlayProgressBar", "timeline/QPlayProgressBar.h", QSize(760, 60), false, "playProgressBar"},
 #endif

@@ -67,7 +67,19 @@ void tst_MonkeyButtonBar::shouldReportOnlyAddedButtonsUnderRandomInput()
     calls.push_back([&] { bar.SetLayout(driver.boolean()); });
     calls.push_back([&] { bar.SetBtnGroundColor(driver.color()); });
     calls.push_back([&] { bar.SetPlayerWnd(driver.oneIn(3) ? nullptr : &player); });
-    calls.push_back([&] { bar.SetBtnDlgText(driver.text()); });
+    QString strLastText;
+    calls.push_back([&] {
+        strLastText = driver.text();
+        bar.SetBtnDlgText(strLastText);
+    });
+    // The properties, as a form or a style sheet writes them.
+    calls.push_back([&] {
+        strLastText = driver.text();
+        bar.setProperty("text", strLastText);
+    });
+    calls.push_back([&] { bar.setProperty("buttonSpacing", driver.extremeInt(-10, 20)); });
+    calls.push_back([&] { bar.setProperty("leftAligned", driver.boolean()); });
+    calls.push_back([&] { bar.setProperty("backgroundColor", driver.color()); });
     calls.push_back([&] { bar.EnableModule(); });
     calls.push_back([&] { bar.DisableModule(); });
 
@@ -78,6 +90,8 @@ void tst_MonkeyButtonBar::shouldReportOnlyAddedButtonsUnderRandomInput()
                 return QStringLiteral("OnBtnClicked(%1) with %2 buttons added").arg(nIndex).arg(vecAdded.size());
         }
         spyClicked.clear();
+        if (bar.text() != strLastText)
+            return QStringLiteral("the bar reads back \"%1\", not its last text").arg(bar.text().left(80));
         return QString();
     };
     const QString strFault = run.exec();

@@ -11,7 +11,9 @@
 #include <calendar/QCalendarCtrl.h>
 #include <skin/PixmapButtonEx.h>
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTableWidget>
 
 using KWC::QCalendarCtrl;
@@ -63,6 +65,7 @@ class tst_MonkeyCalendar : public QObject
 
 private slots:
     void shouldStayInsideTheNavigationRangeUnderRandomInput();
+    void shouldSurviveBeingDeletedFromItsOwnSignal();
 };
 
 void tst_MonkeyCalendar::shouldStayInsideTheNavigationRangeUnderRandomInput()
@@ -137,8 +140,8 @@ void tst_MonkeyCalendar::shouldStayInsideTheNavigationRangeUnderRandomInput()
     calls.push_back([&] { calendar.GetDaysOfMonth(driver.extremeInt(1900, 2100), driver.extremeInt(0, 13)); });
     // The keys of the grid and the chooser, on whichever table is shown.
     calls.push_back([&] {
-        const auto tables = calendar.findChildren<QTableWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        for (QTableWidget* table : tables) {
+        const auto tables = calendar.findChildren<QTableView*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QTableView* table : tables) {
             if (!table->isVisible())
                 continue;
             static const int kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
@@ -187,6 +190,64 @@ void tst_MonkeyCalendar::shouldStayInsideTheNavigationRangeUnderRandomInput()
     QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
     QVERIFY2(nSteps > 5000, qPrintable(QStringLiteral("only %1 steps inside the range").arg(nSteps)));
     QVERIFY2(nDaysPicked > 10, qPrintable(QStringLiteral("only %1 days picked").arg(nDaysPicked)));
+}
+
+// Calendars deleted from one of their own signals, chosen at random, while
+// random clicks and keys reach the arrows, the buttons and both tables; the
+// sanitizer build catches any use of a calendar once it is gone.
+void tst_MonkeyCalendar::shouldSurviveBeingDeletedFromItsOwnSignal()
+{
+    Driver driver(0x4b570317);
+    KwcMonkey::Host host;
+    static const char* const kSignals[] = {"sgnMonthChanged", "currentPageChanged", "selectionChanged",
+                                           "sgnWidgetShow", "activated"};
+    static const int kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                                Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Home, Qt::Key_End};
+    int nDeleted = 0;
+    for (int nRound = 0; nRound < 400; ++nRound) {
+        QPointer<QCalendarCtrl> calendar = new QCalendarCtrl(&host.window);
+        calendar->show();
+        calendar->setSelectedDate(QDate(driver.between(1989, 2048), driver.between(1, 12), driver.between(1, 28)));
+        const QString strSignal = QString::fromLatin1(kSignals[driver.between(0, 4)]);
+        QObject context;
+        const auto deleteOn = [&](const char* name) {
+            return [&, name] {
+                if (strSignal == QLatin1String(name) && calendar)
+                    delete calendar.data();
+            };
+        };
+        connect(calendar, &QCalendarCtrl::sgnMonthChanged, &context, deleteOn("sgnMonthChanged"));
+        connect(calendar, &QCalendarCtrl::currentPageChanged, &context, deleteOn("currentPageChanged"));
+        connect(calendar, &QCalendarCtrl::selectionChanged, &context, deleteOn("selectionChanged"));
+        connect(calendar, &QCalendarCtrl::sgnWidgetShow, &context, deleteOn("sgnWidgetShow"));
+        connect(calendar, &QCalendarCtrl::activated, &context, deleteOn("activated"));
+
+        for (int nStep = 0; nStep < 60 && calendar; ++nStep) {
+            const auto children = calendar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            QWidget* target = children.at(driver.between(0, children.size() - 1));
+            if (!target->isVisible())
+                continue;
+            QTableView* table = qobject_cast<QTableView*>(target);
+            if (table && driver.boolean()) {
+                table->setFocus(Qt::TabFocusReason);
+                driver.note(QStringLiteral("round %1 (%2): key on a table").arg(nRound).arg(strSignal));
+                // A press only: a receiver may have deleted the table by the release.
+                QTest::keyPress(table, Qt::Key(kKeys[driver.between(0, 9)]));
+            } else {
+                QWidget* pClicked = table ? table->viewport() : target;
+                const QPoint pt(driver.between(0, pClicked->width() - 1), driver.between(0, pClicked->height() - 1));
+                driver.note(QStringLiteral("round %1 (%2): click on %3 at %4,%5")
+                                .arg(nRound).arg(strSignal).arg(QString::fromLatin1(target->metaObject()->className()))
+                                .arg(pt.x()).arg(pt.y()));
+                QTest::mouseClick(pClicked, Qt::LeftButton, Qt::NoModifier, pt);
+            }
+        }
+        if (!calendar)
+            ++nDeleted;
+        delete calendar.data();
+    }
+    QVERIFY2(nDeleted > 200, qPrintable(QStringLiteral("only %1 calendars deleted from a signal; last: %2")
+                                            .arg(nDeleted).arg(driver.recent())));
 }
 
 KWC_TEST_MAIN(tst_MonkeyCalendar)

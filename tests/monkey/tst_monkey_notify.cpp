@@ -7,6 +7,7 @@
 #include <KwcTest.h>
 
 #include <notify/QNotifyDlg.h>
+#include <notify/QNotifyDlg_p.h>
 
 #include <QSet>
 #include <QThread>
@@ -26,11 +27,12 @@ public:
 
     QStringList queue()
     {
-        m_mutex.Lock();
+        KWC::QNotifyDlgPrivate* pPrivate = KWC::QNotifyDlgPrivate::get(this);
+        pPrivate->m_mutex.Lock();
         QStringList lstQueue;
-        for (const QString& strMsg : m_lstMsg)
-            lstQueue << strMsg;
-        m_mutex.Unlock();
+        for (const KWC::QueuedMessage& message : pPrivate->m_lstMsg)
+            lstQueue << message.strText;
+        pPrivate->m_mutex.Unlock();
         return lstQueue;
     }
 };

@@ -84,6 +84,12 @@ void tst_MonkeySkin::shouldSurviveRandomInputOnPixmapButton()
     });
     calls.push_back([&] { button.AdapterSizeToPicture(); });
     calls.push_back([&] { button.setCheckable(driver.boolean()); });
+    calls.push_back([&] { static_cast<QAbstractButton&>(button).setChecked(driver.boolean()); });
+    calls.push_back([&] { button.setImageStrip(driver.oneIn(4) ? QString() : stripPath()); });
+    calls.push_back([&] { button.setUncheckedImageStrip(stripPath()); });
+    calls.push_back([&] { button.setProperty(driver.pick({"normalImage", "hoverImage", "pressedImage",
+                                                          "disabledImage", "highLightImage"}),
+                                             stripPath()); });
     // The image painted after a resize is fitted to the new size: 400 MB at
     // 10,000 x 10,000. One such resize on purpose, instead of one in 250
     // random ones.

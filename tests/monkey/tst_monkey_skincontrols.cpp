@@ -62,6 +62,9 @@ void tst_MonkeySkinControls::shouldKeepTheSliderValueInRangeUnderRandomInput()
     // over the whole int range.
     // Hosts switch the skin on and off.
     calls.push_back([&] { slider.setStyle(driver.oneIn(4) ? QApplication::style() : &style); });
+    // Or leave it to the library's style.
+    calls.push_back([&] { slider.setStyle(nullptr); });
+    calls.push_back([&] { slider.setGrooveImage(driver.oneIn(3) ? QString() : QStringLiteral("/no/such.png")); });
     run.invariant = [&]() -> QString {
         if (slider.value() < slider.minimum() || slider.value() > slider.maximum())
             return QStringLiteral("value %1 outside [%2, %3]")

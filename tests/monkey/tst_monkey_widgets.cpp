@@ -91,6 +91,10 @@ void tst_MonkeyWidgets::shouldSurviveRandomInputOnFramelessDialog()
                                           QString()}));
     });
     run.calls.push_back([&driver, &dialog] { dialog.move(driver.between(-3000, 3000), driver.between(-3000, 3000)); });
+    run.calls.push_back([&driver, &dialog] {
+        dialog.setFaceImage(driver.pick({QStringLiteral("/nonexistent.png"), QStringLiteral("/dev/zero"),
+                                         QStringLiteral("/proc/self/status"), QString(), driver.text()}));
+    });
     // Escape and Return end a dialog; a host shows it again.
     run.calls.push_back([&dialog] { dialog.show(); });
     const QString strFault = run.exec();
@@ -112,6 +116,9 @@ void tst_MonkeyWidgets::shouldSurviveRandomInputOnBorderWidget()
                                          QString()}));
     });
     run.calls.push_back([&driver, &panel] { panel.setContentsMargins(driver.extremeInt(-5, 50), 0, 0, driver.extremeInt(-5, 50)); });
+    run.calls.push_back([&driver, &panel] { panel.setBorderColor(driver.color()); });
+    run.calls.push_back([&driver, &panel] { panel.setBackgroundColor(driver.color()); });
+    run.calls.push_back([&driver, &panel] { panel.setObjectName(driver.pick({QStringLiteral("BorderWidget"), driver.text()})); });
     const QString strFault = run.exec();
     QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
 }
@@ -127,6 +134,8 @@ void tst_MonkeyWidgets::shouldSurviveRandomInputOnMarkedLineEdit()
 
     Run run{driver, &edit, {}, {}};
     addLineEditCalls(driver, &edit, run.calls);
+    run.calls.push_back([&driver, &edit] { edit.setMarkText(driver.text().left(200)); });
+    run.calls.push_back([&driver, &edit] { edit.setMarkColor(driver.oneIn(5) ? QColor() : driver.color()); });
     run.invariant = keepClipboardShort;
     const QString strFault = run.exec();
     QVERIFY2(strFault.isEmpty(), qPrintable(strFault));
@@ -161,6 +170,19 @@ void tst_MonkeyWidgets::shouldSurviveRandomInputOnLineEditWithFolderButton()
     run.calls.push_back([&] {
         edit.SetDialogType(driver.pick({KWC::DialogType_OpenFile, KWC::DialogType_SaveFile,
                                         KWC::DialogType_SelectDirectory}));
+    });
+    // An unlisted type opens nothing: browse() returns at once and the
+    // invariant finds no dialog.
+    run.calls.push_back([&] {
+        int nType = driver.extremeInt(3, 100);
+        if (nType >= KWC::DialogType_OpenFile && nType <= KWC::DialogType_SelectDirectory)
+            nType += 3;
+        const KWC::DialogType_e eBefore = edit.dialogType();
+        edit.setProperty("dialogType", QVariant::fromValue(static_cast<KWC::DialogType_e>(nType)));
+        strExpected = edit.text();
+        bChosen = true;
+        edit.browse();
+        edit.SetDialogType(eBefore);
     });
     run.calls.push_back([&] {
         const QString strDir = driver.oneIn(2) ? tmpDir.path() : driver.text();

@@ -1,7 +1,9 @@
 #include <AccessibleEvents.h>
 #include <KwcTest.h>
+#include <Pixels.h>
 
 #include <notify/QNotifyDlg.h>
+#include <notify/QNotifyDlg_p.h>
 
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -22,16 +24,19 @@ public:
 
     void tick() { QVERIFY(QMetaObject::invokeMethod(this, "OnTimeout", Qt::DirectConnection)); }
     QLabel* label() const { return findChild<QLabel*>(QStringLiteral("label")); }
-    QTimer* timer() const { return m_pTimer; }
-    int timerId() const { return m_nTimerId; }
-    QString curMsg() const { return m_strCurMsg; }
-    int holdTicks() const { return m_nHoldTicks; }
-    int offset() const { return m_nOffset; }
-    int posX() const { return m_nPosX; }
-    int posY() const { return m_nPosY; }
-    bool textPending() const { return m_bTextPending; }
-    bool rising() const { return m_bRising; }
-    int queued() const { return int(m_lstMsg.size()); }
+    QTimer* timer() const { return p()->m_pTimer; }
+    int timerId() const { return p()->m_nTimerId; }
+    QString curMsg() const { return p()->m_strCurMsg; }
+    int holdTicks() const { return p()->m_nHoldTicks; }
+    int offset() const { return p()->m_nOffset; }
+    int posX() const { return p()->m_nPosX; }
+    int posY() const { return p()->m_nPosY; }
+    bool textPending() const { return p()->m_bTextPending; }
+    bool rising() const { return p()->m_bRising; }
+    int queued() const { return int(p()->m_lstMsg.size()); }
+
+private:
+    KWC::QNotifyDlgPrivate* p() const { return KWC::QNotifyDlgPrivate::get(const_cast<Probe*>(this)); }
 };
 
 // What the host does. The offscreen platform notes that it cannot raise the
@@ -179,6 +184,19 @@ private slots:
     void shouldTickFromItsOwnTimer();
     void shouldTakePushesFromAWorkerThreadInOrder_data();
     void shouldTakePushesFromAWorkerThreadInOrder();
+    void shouldShowAHiddenPopupForShowMessage();
+    void shouldHoldEachMessageItsOwnTime_data();
+    void shouldHoldEachMessageItsOwnTime();
+    void shouldRiseFromTheAnchorWindowsCorner_data();
+    void shouldRiseFromTheAnchorWindowsCorner();
+    void shouldRiseFromTheDesktopOnceTheAnchorIsGone();
+    void shouldCollapseABurstAndCountTheDropped();
+    void shouldRoundTripItsProperties_data();
+    void shouldRoundTripItsProperties();
+    void shouldShowWhatFitsOfAHugeText();
+    void shouldNameThePopupAfterEachMessage();
+    void shouldReadAsANotificationUnderLightAndDarkPalettes_data();
+    void shouldReadAsANotificationUnderLightAndDarkPalettes();
 };
 
 void tst_QNotifyDlg::shouldStartHiddenBelowTheBottomRightCorner_data()
@@ -566,6 +584,283 @@ void tst_QNotifyDlg::shouldTakePushesFromAWorkerThreadInOrder()
     QVERIFY(recorder.allFullSlides());
     QCOMPARE(dlg.queued(), 0);
     QCOMPARE(dlg.timerId(), 0);
+}
+
+void tst_QNotifyDlg::shouldShowAHiddenPopupForShowMessage()
+{
+    Probe dlg;
+    QVERIFY(dlg.isHidden());
+    dlg.showMessage(QStringLiteral("first"));
+    QVERIFY(dlg.isVisible());
+    QVERIFY(dlg.timer()->isActive());
+    // A duplicate or an empty text changes nothing, shown or not.
+    dlg.showMessage(QStringLiteral("first"));
+    dlg.showMessage(QString());
+    QCOMPARE(dlg.queued(), 1);
+
+    Recorder recorder(dlg);
+    recorder.playUntilIdle();
+    QCOMPARE(recorder.texts(), QStringList(QStringLiteral("first")));
+    QVERIFY(recorder.allFullSlides());
+    QVERIFY(!recorder.hiddenWhileBusy());
+    QVERIFY(dlg.isHidden());
+    // Hidden again when idle, and shown again by the next message.
+    dlg.showMessage(QStringLiteral("second"));
+    QVERIFY(dlg.isVisible());
+    // An empty text on a hidden, idle popup shows nothing.
+    recorder.playUntilIdle();
+    dlg.showMessage(QString());
+    QVERIFY(dlg.isHidden());
+}
+
+void tst_QNotifyDlg::shouldHoldEachMessageItsOwnTime_data()
+{
+    QTest::addColumn<int>("holdTime");    // setHoldTime, for PushMsg; -1: not set
+    QTest::addColumn<int>("holdMs");      // showMessage's hold; -1: pushed with PushMsg
+    QTest::addColumn<int>("holdTicks");   // the 40 ms ticks it stays fully risen
+
+    QTest::newRow("default") << -1 << -1 << 50;
+    QTest::newRow("hold time 400") << 400 << -1 << 10;
+    QTest::newRow("hold time rounded up") << 401 << -1 << 11;
+    QTest::newRow("hold time 0") << 0 << -1 << 0;
+    QTest::newRow("negative hold time") << -500 << -1 << 0;
+    QTest::newRow("showMessage default") << 400 << 2000 << 50;
+    QTest::newRow("showMessage 120") << -1 << 120 << 3;
+}
+
+void tst_QNotifyDlg::shouldHoldEachMessageItsOwnTime()
+{
+    QFETCH(int, holdTime);
+    QFETCH(int, holdMs);
+    QFETCH(int, holdTicks);
+
+    Probe dlg;
+    if (holdTime != -1)
+        dlg.setHoldTime(holdTime);
+    QCOMPARE(dlg.holdTime(), holdTime == -1 ? 2000 : qMax(0, holdTime));
+    if (holdMs == -1)
+        dlg.PushMsg(QStringLiteral("held"));
+    else
+        dlg.showMessage(QStringLiteral("held"), holdMs);
+    dlg.PushMsg(QStringLiteral("next"));
+
+    Recorder recorder(dlg);
+    recorder.playUntilIdle();
+    QCOMPARE(recorder.texts(), QStringList({QStringLiteral("held"), QStringLiteral("next")}));
+    const QVector<int> vecHeld = recorder.shown().at(0).offsets;
+    QCOMPARE(int(vecHeld.count(175)), holdTicks + 1);   // the tick that reaches the top, then the hold
+    QCOMPARE(vecHeld.size(), 35 + holdTicks + 35);
+}
+
+void tst_QNotifyDlg::shouldRiseFromTheAnchorWindowsCorner_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QPoint>("start");    // the popup's place before its first tick
+    QTest::addColumn<QPoint>("risen");    // and fully risen
+
+    // The window's inside is 500 x 400 at (100, 50); the popup is 339 x 171.
+    QTest::newRow("bottom right") << int(Qt::BottomRightCorner) << QPoint(261, 450) << QPoint(261, 275);
+    QTest::newRow("bottom left") << int(Qt::BottomLeftCorner) << QPoint(100, 450) << QPoint(100, 275);
+    QTest::newRow("top right") << int(Qt::TopRightCorner) << QPoint(261, -121) << QPoint(261, 54);
+    QTest::newRow("top left") << int(Qt::TopLeftCorner) << QPoint(100, -121) << QPoint(100, 54);
+}
+
+void tst_QNotifyDlg::shouldRiseFromTheAnchorWindowsCorner()
+{
+    QFETCH(int, corner);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, risen);
+
+    QWidget window;
+    window.setGeometry(100, 50, 500, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.mapToGlobal(QPoint(0, 0)), QPoint(100, 50));
+
+    Probe dlg;
+    dlg.setAnchor(&window, Qt::Corner(corner));
+    QCOMPARE(dlg.anchor(), &window);
+    QCOMPARE(int(dlg.anchorCorner()), corner);
+    QCOMPARE(dlg.pos(), start);
+    dlg.showMessage(QStringLiteral("anchored"));
+    for (int i = 0; i < 35; ++i)
+        dlg.tick();
+    QCOMPARE(dlg.pos(), risen);
+    Recorder recorder(dlg);
+    recorder.playUntilIdle();
+    QCOMPARE(dlg.pos(), start);
+}
+
+void tst_QNotifyDlg::shouldRiseFromTheDesktopOnceTheAnchorIsGone()
+{
+    auto* pWindow = new QWidget;
+    pWindow->setGeometry(100, 50, 500, 400);
+    Probe dlg;
+    dlg.setAnchor(pWindow);
+    QCOMPARE(dlg.pos(), QPoint(261, 450));
+    delete pWindow;
+    QCOMPARE(dlg.anchor(), nullptr);
+    dlg.showMessage(QStringLiteral("after the window"));
+    dlg.tick();
+    const QRect rcDesktop = desktopRect();
+    QCOMPARE(dlg.pos(), QPoint(rcDesktop.width() - 339, rcDesktop.height() - 5));
+}
+
+void tst_QNotifyDlg::shouldCollapseABurstAndCountTheDropped()
+{
+    Probe dlg;
+    dlg.setMaximumQueued(1);
+    QCOMPARE(dlg.maximumQueued(), 1);
+    for (const char* pszText : {"A", "B", "C", "D", "E"})
+        dlg.PushMsg(QString::fromLatin1(pszText));
+    // A on show, E waiting; B, C and D dropped, oldest first.
+    QCOMPARE(dlg.queued(), 2);
+    Recorder recorder(dlg);
+    recorder.playUntilIdle();
+    QCOMPARE(recorder.texts(), QStringList({QStringLiteral("A"), QStringLiteral("E\n3 more")}));
+    QCOMPARE(dlg.label()->accessibleName(), QStringLiteral("Notification"));
+
+    // The dropped texts left the duplicate check, and the count starts again.
+    dlg.PushMsg(QStringLiteral("B"));
+    dlg.PushMsg(QStringLiteral("C"));
+    Recorder again(dlg);
+    again.playUntilIdle();
+    QCOMPARE(again.texts(), QStringList({QStringLiteral("B"), QStringLiteral("C")}));
+
+    // No bound: every message is shown.
+    dlg.setMaximumQueued(0);
+    for (int i = 0; i < 5; ++i)
+        dlg.PushMsg(QString::number(i));
+    QCOMPARE(dlg.queued(), 5);
+}
+
+void tst_QNotifyDlg::shouldRoundTripItsProperties_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("readBack");
+
+    QTest::newRow("holdTime") << QByteArray("holdTime") << QVariant(750) << QVariant(750);
+    QTest::newRow("holdTime negative") << QByteArray("holdTime") << QVariant(-1) << QVariant(0);
+    QTest::newRow("maximumQueued") << QByteArray("maximumQueued") << QVariant(4) << QVariant(4);
+    QTest::newRow("maximumQueued negative") << QByteArray("maximumQueued") << QVariant(-3) << QVariant(0);
+}
+
+void tst_QNotifyDlg::shouldRoundTripItsProperties()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, readBack);
+
+    Probe dlg;
+    QVERIFY(dlg.setProperty(name.constData(), value));
+    QCOMPARE(dlg.property(name.constData()), readBack);
+    // Style sheets reach them too.
+    Probe styled;
+    styled.setStyleSheet(QStringLiteral("KWC--QNotifyDlg { qproperty-%1: %2; }")
+                             .arg(QString::fromLatin1(name)).arg(value.toInt()));
+    styled.ensurePolished();
+    QCOMPARE(styled.property(name.constData()), readBack);
+}
+
+void tst_QNotifyDlg::shouldShowWhatFitsOfAHugeText()
+{
+    Probe dlg;
+    const QString strHuge = QString(1200000, QLatin1Char('m'));
+    const QString strWords = QStringLiteral("disk nearly full ").repeated(2000);
+    dlg.PushMsg(strHuge);
+    dlg.PushMsg(strWords);
+    Recorder recorder(dlg);
+    recorder.tick();
+    const QLabel* pLabel = dlg.label();
+    const QFontMetrics fm(pLabel->font());
+    auto checkFits = [&](const QString& strWhole) {
+        const QString strShown = pLabel->text();
+        QVERIFY(strShown.size() < 5000);
+        QVERIFY(strShown.endsWith(QChar(0x2026)));
+        const QStringList lstLines = strShown.split(QLatin1Char('\n'));
+        QVERIFY(lstLines.size() * fm.lineSpacing() <= pLabel->contentsRect().height());
+        for (const QString& strLine : lstLines)
+            QVERIFY2(fm.horizontalAdvance(strLine) <= pLabel->contentsRect().width(), qPrintable(strLine));
+        QCOMPARE(pLabel->accessibleDescription(), strWhole);
+    };
+    checkFits(strHuge);
+    for (int i = 1; i < 120; ++i)
+        recorder.tick();
+    recorder.tick();
+    checkFits(strWords);
+    // Words are wrapped at their boundaries.
+    QVERIFY(dlg.label()->text().startsWith(QStringLiteral("disk nearly full disk")));
+}
+
+void tst_QNotifyDlg::shouldNameThePopupAfterEachMessage()
+{
+    if (!KwcTest::AccessibleEvents::isAvailable())
+        QSKIP("Accessibility events need Qt's private GUI headers at build time");
+    KwcTest::AccessibleEvents events;
+    Probe dlg;
+    QCOMPARE(dlg.accessibleName(), QStringLiteral("Notification"));
+    QCOMPARE(dlg.label()->accessibleName(), QStringLiteral("Notification"));
+    QAccessibleInterface* pFace = QAccessible::queryAccessibleInterface(&dlg);
+    QVERIFY(pFace);
+    QCOMPARE(pFace->text(QAccessible::Name), QStringLiteral("Notification"));
+
+    dlg.showMessage(QStringLiteral("same"));
+    dlg.PushMsg(QStringLiteral("other"));
+    Recorder recorder(dlg);
+    recorder.tick();
+    QCOMPARE(pFace->text(QAccessible::Name), QStringLiteral("same"));
+    QCOMPARE(dlg.label()->accessibleName(), QStringLiteral("same"));
+    recorder.playUntilIdle();
+    dlg.showMessage(QStringLiteral("same"));
+    recorder.playUntilIdle();
+
+    // Each message renames the label, even the same text shown again.
+    QStringList lstNames;
+    for (const KwcTest::AccessibleEvents::Event& event : events.events(QAccessible::NameChanged)) {
+        if (event.object == dlg.label())
+            lstNames << event.name;
+    }
+    // (The first is the new popup's own.)
+    QCOMPARE(lstNames, QStringList({QStringLiteral("Notification"), QStringLiteral("same"), QStringLiteral("Notification"), QStringLiteral("other"),
+                                    QStringLiteral("Notification"), QStringLiteral("same"),
+                                    QStringLiteral("Notification")}));
+}
+
+void tst_QNotifyDlg::shouldReadAsANotificationUnderLightAndDarkPalettes_data()
+{
+    QTest::addColumn<QColor>("base");   // the palette's tool-tip colours
+    QTest::addColumn<QColor>("text");
+
+    QTest::newRow("light") << QColor(255, 255, 220) << QColor(Qt::black);
+    QTest::newRow("dark") << QColor(40, 40, 40) << QColor(230, 230, 230);
+}
+
+void tst_QNotifyDlg::shouldReadAsANotificationUnderLightAndDarkPalettes()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+
+    QPalette palette;
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    Probe dlg;
+    dlg.setPalette(palette);
+    dlg.PushMsg(QStringLiteral("WWWW"));
+    dlg.tick();
+    const QImage image = KwcTest::grabImage(&dlg);
+    QCOMPARE(image.pixelColor(5, 5), base);
+    // A frame apart from the fill.
+    const QColor frame = image.pixelColor(0, 80);
+    QVERIFY(frame != base);
+    QCOMPARE(image.pixelColor(338, 80), frame);
+    QCOMPARE(image.pixelColor(170, 0), frame);
+    // The text in the palette's text colour, centred in the label.
+    const QRect rcInk = KwcTest::boundingRectOf(image, text);
+    QVERIFY(!rcInk.isNull());
+    const QRect rcLabel = dlg.label()->geometry();
+    QVERIFY(qAbs(rcInk.center().x() - rcLabel.center().x()) <= 2);
+    QVERIFY(qAbs(rcInk.center().y() - rcLabel.center().y()) <= 3);
 }
 
 KWC_TEST_MAIN(tst_QNotifyDlg)

@@ -31,6 +31,11 @@ expect("${LIBDIR}/cmake/${PACKAGE}/${PACKAGE}ConfigVersion.cmake")
 expect("${LIBDIR}/cmake/${PACKAGE}/${PACKAGE}Targets.cmake")
 expect("${LIBDIR}/pkgconfig/${OUTPUT}.pc")
 expect("${INCLUDEDIR}/${OUTPUT}/kwc_export.h")
+expect("${DATADIR}/${OUTPUT}/skins/default/calendar/record.png")
+# The reference installs when it was built (cmake --build <dir> --target docs).
+if(EXISTS "${BUILD_DIR}/docs/html/index.html")
+  expect("${DATADIR}/doc/${OUTPUT}/html/index.html")
+endif()
 
 # Every public header of the subsystems built in, under its subsystem folder.
 foreach(_subsystem IN LISTS SUBSYSTEMS)

@@ -1,3 +1,4 @@
+#include <AccessibleEvents.h>
 #include <KwcTest.h>
 #include <Pixels.h>
 #include <SkinImages.h>
@@ -211,6 +212,12 @@ private slots:
     void shouldSurviveBeingDeletedFromItsOwnSignal_data();
     void shouldSurviveBeingDeletedFromItsOwnSignal();
     void shouldTellAssistiveToolsItsCaptionAndState();
+    void shouldBeACheckBoxToAssistiveToolsOnceCheckable();
+    void shouldKeepQAbstractButtonsCheckedContract();
+    void shouldShowTheSetOfQtsCheckedStateOnceCheckable();
+    void shouldRoundTripEveryProperty_data();
+    void shouldRoundTripEveryProperty();
+    void shouldShowTheImagesItsFilePropertiesName();
 
     void shouldStretchKeepingTheBorders_data();
     void shouldStretchKeepingTheBorders();
@@ -954,16 +961,18 @@ void tst_PixmapButtonEx::shouldTellAssistiveToolsItsCaptionAndState()
     button.setAccessibleName(QStringLiteral("Stop playback"));
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Stop playback"));
 
-    // Without an unchecked set there is nothing to check.
+    // The image-set choice of a button the host did not make checkable is
+    // a look, not a checked state.
     QVERIFY(!face->state().checkable);
     QVERIFY(!face->state().checked);
     QVERIFY(!face->state().selected);
     button.loadUnchk(m_strUncheckedStrip);
-    QVERIFY(face->state().checkable);
-    QVERIFY(face->state().checked);
-    button.setChecked(false);
+    QVERIFY(!face->state().checkable);
     QVERIFY(!face->state().checked);
-    QVERIFY(!button.QAbstractButton::isChecked());
+    button.setChecked(false);
+    button.setChecked(true);
+    QVERIFY(!face->state().checked);
+    QCOMPARE(face->role(), QAccessible::Button);
 
     // The highlight marks the button as the chosen one among its peers.
     button.SetHighLight(true);
@@ -980,6 +989,170 @@ void tst_PixmapButtonEx::shouldTellAssistiveToolsItsCaptionAndState()
     button.setEnabled(false);
     QVERIFY(face->state().disabled);
     QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void tst_PixmapButtonEx::shouldBeACheckBoxToAssistiveToolsOnceCheckable()
+{
+    if (!KwcTest::AccessibleEvents::isAvailable())
+        QSKIP("Qt's private GUI headers are missing: accessibility events cannot be recorded");
+    PixmapButtonEx button(QStringLiteral("Mute"), nullptr);
+    button.resize(40, 20);
+    button.load(m_strCheckedStrip);
+    button.setCheckable(true);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::CheckBox);
+    QVERIFY(face->state().checkable);
+    QVERIFY(!face->state().checked);
+    QAccessibleActionInterface* actions = face->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    KwcTest::AccessibleEvents events;
+    QSignalSpy toggled(&button, &QAbstractButton::toggled);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.at(0).at(0).toBool(), true);
+    QVERIFY(face->state().checked);
+    const auto stateEvents = [&] {
+        int nCount = 0;
+        for (const auto& event : events.events(QAccessible::StateChanged))
+            nCount += event.object == &button;
+        return nCount;
+    };
+    QCOMPARE(stateEvents(), 1);
+
+    // A click of the mouse is the same toggle.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(!face->state().checked);
+    QCOMPARE(stateEvents(), 2);
+
+    button.setCheckable(false);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QVERIFY(!face->state().checkable);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void tst_PixmapButtonEx::shouldKeepQAbstractButtonsCheckedContract()
+{
+    PixmapButtonEx button;
+    QAbstractButton* base = &button;
+    QSignalSpy toggled(&button, &QAbstractButton::toggled);
+
+    // Not checkable: Qt's setChecked is refused, as on any QAbstractButton.
+    base->setChecked(true);
+    QVERIFY(!base->isChecked());
+    button.setProperty("checked", true);
+    QVERIFY(!base->isChecked());
+    QCOMPARE(toggled.count(), 0);
+
+    button.setCheckable(true);
+    QVERIFY(!button.isChecked());
+    base->setChecked(true);
+    QVERIFY(button.isChecked());
+    QCOMPARE(toggled.count(), 1);
+    // On a checkable button the compatible member is Qt's own.
+    button.setChecked(false);
+    QVERIFY(!base->isChecked());
+    QCOMPARE(toggled.count(), 2);
+    QVERIFY(button.setProperty("checked", true));
+    QVERIFY(button.isChecked());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(!button.isChecked());
+    QCOMPARE(toggled.count(), 4);
+
+    // A slot connected by name reaches QAbstractButton::setChecked.
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    QVERIFY(QMetaObject::invokeMethod(&button, "setChecked", Q_ARG(bool, true)));
+    QVERIFY(base->isChecked());
+    QCOMPARE(clicked.count(), 0);
+
+    button.setCheckable(false);
+    QVERIFY(!base->isChecked());
+    // Back to the compatible choice, which was never left.
+    QVERIFY(button.isChecked());
+}
+
+void tst_PixmapButtonEx::shouldShowTheSetOfQtsCheckedStateOnceCheckable()
+{
+    PixmapButtonEx button;
+    button.resize(20, 20);
+    button.load(m_strCheckedStrip);
+    button.setCheckable(true);
+    // Unchecked, but without an unchecked set: the checked one shows.
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), CheckedNormal);
+
+    button.loadUnchk(m_strUncheckedStrip);
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), UncheckedColors.at(Normal));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(button.isChecked());
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), CheckedColors.at(Hover));
+    static_cast<QAbstractButton&>(button).setChecked(false);
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), UncheckedColors.at(Hover));
+}
+
+void tst_PixmapButtonEx::shouldRoundTripEveryProperty_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("value");
+
+    const QString strStrip = m_strCheckedStrip;
+    QTest::newRow("imageStrip") << QByteArray("imageStrip") << QVariant(strStrip);
+    QTest::newRow("uncheckedImageStrip") << QByteArray("uncheckedImageStrip") << QVariant(m_strUncheckedStrip);
+    for (const char* pszName : {"normalImage", "hoverImage", "pressedImage", "disabledImage",
+                                "highLightImage"})
+        QTest::newRow(pszName) << QByteArray(pszName) << QVariant(strStrip);
+    QTest::newRow("alignment") << QByteArray("alignment")
+                               << QVariant::fromValue(PixmapButtonEx::AlignBottom);
+    QTest::newRow("highLight") << QByteArray("highLight") << QVariant(true);
+    QTest::newRow("highLightKeptOnHover") << QByteArray("highLightKeptOnHover") << QVariant(false);
+    QTest::newRow("textColor") << QByteArray("textColor") << QVariant(TextColor);
+    QTest::newRow("hoverColor") << QByteArray("hoverColor") << QVariant(HoverTextColor);
+    QTest::newRow("highLightColor") << QByteArray("highLightColor") << QVariant(HighLightTextColor);
+}
+
+void tst_PixmapButtonEx::shouldRoundTripEveryProperty()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, value);
+
+    PixmapButtonEx button;
+    QVERIFY(button.metaObject()->indexOfProperty(name) >= 0);
+    QVERIFY(button.property(name) != value);
+    QVERIFY(button.setProperty(name, value));
+    QCOMPARE(button.property(name), value);
+}
+
+void tst_PixmapButtonEx::shouldShowTheImagesItsFilePropertiesName()
+{
+    const QString strHover = m_skin.save("hover.png", KwcTest::solidImage(QSize(20, 20), CheckedHover));
+    PixmapButtonEx button;
+    button.resize(20, 20);
+    button.setImageStrip(m_strUncheckedStrip);
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), UncheckedColors.at(Normal));
+    button.setHoverImage(strHover);
+    sendEnter(&button);
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), CheckedHover);
+    QCOMPARE(button.imageStrip(), m_strUncheckedStrip);
+    QCOMPARE(button.hoverImage(), strHover);
+    // A strip loaded later replaces the file's image.
+    button.load(m_strCheckedStrip);
+    QCOMPARE(button.hoverImage(), QString());
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), CheckedHover);
+
+    // Pixmaps name no file.
+    button.setHoverImage(strHover);
+    loadSolidSet(button);
+    QCOMPARE(button.hoverImage(), QString());
+    QCOMPARE(button.imageStrip(), QString());
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), CheckedHover);
+
+    // A file that cannot be read is kept as the property's value; the set stays.
+    const QString strMissing = m_skin.filePath("missing.png");
+    button.setImageStrip(strMissing);
+    QCOMPARE(button.imageStrip(), strMissing);
+    QCOMPARE(KwcTest::pixelAt(&button, 10, 10), CheckedHover);
 }
 
 void tst_PixmapButtonEx::shouldStretchKeepingTheBorders_data()

@@ -147,6 +147,9 @@ class tst_QSkinCombox : public QObject
     Q_OBJECT
 
 private slots:
+    void shouldRoundTripEveryProperty_data();
+    void shouldRoundTripEveryProperty();
+    void shouldPaintTheImagesItsFilePropertiesName();
     void initTestCase();
     void cleanupTestCase();
     void shouldLookPlainUntilFaceAndArrowAreSet();
@@ -743,6 +746,61 @@ void tst_QSkinCombox::shouldReleaseItsDelegateWithIt()
     QCOMPARE(box->view()->itemDelegate(), delegate.data());
     delete box;
     QVERIFY(delegate.isNull());
+}
+
+void tst_QSkinCombox::shouldRoundTripEveryProperty_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("faceImage") << QByteArray("faceImage") << QVariant(QStringLiteral("/no/face.png"));
+    QTest::newRow("arrowImageStrip") << QByteArray("arrowImageStrip")
+                                     << QVariant(QStringLiteral("/no/arrows.png"));
+    QTest::newRow("textColor") << QByteArray("textColor") << QVariant(QColor(10, 20, 30));
+    QTest::newRow("leftSpace") << QByteArray("leftSpace") << QVariant(11);
+}
+
+void tst_QSkinCombox::shouldRoundTripEveryProperty()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, value);
+
+    QSkinCombox box;
+    QVERIFY(box.metaObject()->indexOfProperty(name) >= 0);
+    QVERIFY(box.property(name) != value);
+    QVERIFY(box.setProperty(name, value));
+    QCOMPARE(box.property(name), value);
+}
+
+void tst_QSkinCombox::shouldPaintTheImagesItsFilePropertiesName()
+{
+    KwcTest::SkinDir skinDir;
+    const QString strFace = skinDir.save("face.png", solidImage(QSize(10, 10), kFace));
+    const QString strArrows = skinDir.save(
+        "arrows.png", KwcTest::stripImage(QSize(60, 12), {kNormal, kHover, kPressed, kDisabled, Qt::white}));
+    QSkinCombox box;
+    box.resize(120, 24);
+    box.setFaceImage(strFace);
+    box.setArrowImageStrip(strArrows);
+    const QImage image = KwcTest::grabImage(&box);
+    QCOMPARE(image.pixelColor(2, 2), kFace);
+    QCOMPARE(KwcTest::boundingRectOf(image, kNormal), QRect(100, 6, 12, 12));
+    box.setEnabled(false);
+    QCOMPARE(KwcTest::boundingRectOf(KwcTest::grabImage(&box), kDisabled), QRect(100, 6, 12, 12));
+
+    // The compatible setters are the same images: they name no file.
+    skin(&box, QSize(12, 12));
+    QCOMPARE(box.faceImage(), QString());
+    QCOMPARE(box.arrowImageStrip(), QString());
+    // An unreadable strip keeps the arrows; an unreadable face leaves none.
+    box.setArrowImageStrip(skinDir.filePath("missing.png"));
+    box.setFaceImage(skinDir.filePath("missing.png"));
+    QSkinCombox plain;
+    plain.resize(box.size());
+    plain.setEnabled(false);
+    QCOMPARE(KwcTest::grabImage(&box), KwcTest::grabImage(&plain));
+    box.SetCmbTextImg(solid(QSize(10, 10), kFace));
+    QCOMPARE(KwcTest::boundingRectOf(KwcTest::grabImage(&box), kDisabled), QRect(100, 6, 12, 12));
 }
 
 KWC_TEST_MAIN(tst_QSkinCombox)

@@ -1,5 +1,7 @@
 #include <KwcTest.h>
 #include <MessageCapture.h>
+#include <Pixels.h>
+#include <SkinImages.h>
 
 #include "SliderOption.h"
 
@@ -8,6 +10,8 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyleFactory>
 
 #include <limits>
 
@@ -25,6 +29,27 @@ void sendMove(QWidget* widget, const QPoint& pos, Qt::MouseButtons buttons)
 QStringList debugLines(const QString& floatText, int value)
 {
     return {QStringLiteral("float = ") + floatText, QStringLiteral("sld set int = %1").arg(value)};
+}
+
+const QColor kGroove(0, 0, 200);
+const QColor kHandle(200, 0, 0);
+
+QPixmap solid(const QSize& size, const QColor& color)
+{
+    return QPixmap::fromImage(KwcTest::solidImage(size, color));
+}
+
+void loadSolid(QSliderEx& slider)
+{
+    const QPixmap pixHandle = solid(QSize(10, 10), kHandle);
+    slider.load(solid(QSize(20, 6), kGroove), pixHandle, pixHandle, pixHandle, pixHandle);
+}
+
+// Whether the slider shows its own images: groove and handle pixels both.
+bool showsImages(QSliderEx& slider)
+{
+    const QImage image = KwcTest::grabImage(&slider);
+    return KwcTest::countPixels(image, kGroove) > 0 && KwcTest::countPixels(image, kHandle) > 0;
 }
 
 QRect handleRect(QSliderEx* slider)
@@ -48,6 +73,14 @@ private slots:
     void shouldLeaveQtsPressedStateAloneInSpecialMode();
     void shouldJumpAndDragThroughQtOutsideSpecialMode();
     void shouldWriteItsLinesUnderACategoryAHostCanSilence();
+    void shouldDrawItsImagesWithTheLibraryStyleUntilTheHostSetsOne();
+    void shouldLeaveAStyleTheHostSetBeforeTheImages();
+    void shouldShareOneStyleThatOutlivesItsSliders();
+    void shouldGiveUpTheLibraryStyleUnderAStyleSheet_data();
+    void shouldGiveUpTheLibraryStyleUnderAStyleSheet();
+    void shouldRoundTripEveryProperty_data();
+    void shouldRoundTripEveryProperty();
+    void shouldDrawTheImagesItsFilePropertiesName();
     void shouldSurviveBeingDeletedWhenTheValueChanges_data();
     void shouldSurviveBeingDeletedWhenTheValueChanges();
 };
@@ -64,7 +97,7 @@ void tst_QSliderEx::shouldBuildWithTheGivenOrientationAndParent()
     QCOMPARE(vertical.orientation(), Qt::Vertical);
     QVERIFY(!vertical.parentWidget());
 
-    // The slider leaves the style to the host.
+    // Without images the slider keeps the application's style.
     QCOMPARE(horizontal.style(), QApplication::style());
 }
 
@@ -278,6 +311,137 @@ void tst_QSliderEx::shouldWriteItsLinesUnderACategoryAHostCanSilence()
         QCOMPARE(slider.value(), 50);
         QVERIFY(capture.messages().isEmpty());
     }
+}
+
+void tst_QSliderEx::shouldDrawItsImagesWithTheLibraryStyleUntilTheHostSetsOne()
+{
+    QSliderEx slider;
+    slider.resize(120, 20);
+    QVERIFY(!showsImages(slider));
+    loadSolid(slider);
+    QVERIFY(showsImages(slider));
+    QVERIFY(qobject_cast<KWC::QSliderExStyle*>(slider.style()));
+
+    // A host style wins, whatever it is.
+    QStyle* pFusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    slider.setStyle(pFusion);
+    QCOMPARE(slider.style(), pFusion);
+    QVERIFY(!showsImages(slider));
+    loadSolid(slider);
+    QCOMPARE(slider.style(), pFusion);
+
+    // setStyle(nullptr) leaves the slider without a style of the host's.
+    slider.setStyle(nullptr);
+    QVERIFY(showsImages(slider));
+    // Without images it is a plain slider again.
+    slider.load(QPixmap(), QPixmap(), QPixmap(), QPixmap(), QPixmap());
+    QCOMPARE(slider.style(), QApplication::style());
+    delete pFusion;
+}
+
+void tst_QSliderEx::shouldLeaveAStyleTheHostSetBeforeTheImages()
+{
+    KWC::QSliderExFusionStyle hostStyle;
+    QSliderEx slider;
+    slider.setStyle(&hostStyle);
+    loadSolid(slider);
+    QCOMPARE(slider.style(), &hostStyle);
+    slider.load(QPixmap(), QPixmap(), QPixmap(), QPixmap(), QPixmap());
+    QCOMPARE(slider.style(), &hostStyle);
+}
+
+void tst_QSliderEx::shouldShareOneStyleThatOutlivesItsSliders()
+{
+    QPointer<QStyle> pShared;
+    {
+        QSliderEx first;
+        loadSolid(first);
+        pShared = first.style();
+        QSliderEx second(Qt::Vertical, nullptr);
+        loadSolid(second);
+        QCOMPARE(second.style(), pShared.data());
+        // A host may hand the library's style on; it stays the library's.
+        QWidget other;
+        other.setStyle(pShared);
+    }
+    QVERIFY(pShared);
+    QSliderEx third;
+    loadSolid(third);
+    QCOMPARE(third.style(), pShared.data());
+}
+
+void tst_QSliderEx::shouldGiveUpTheLibraryStyleUnderAStyleSheet_data()
+{
+    QTest::addColumn<bool>("onApplication"); // the sheet on the application, else the slider
+    QTest::newRow("slider's sheet") << false;
+    QTest::newRow("application's sheet") << true;
+}
+
+void tst_QSliderEx::shouldGiveUpTheLibraryStyleUnderAStyleSheet()
+{
+    QFETCH(bool, onApplication);
+    const QString strSheet = QStringLiteral("QSlider { background: yellow; }");
+    QSliderEx slider;
+    QSliderEx plain;
+    for (QSliderEx* pSlider : {&slider, &plain}) {
+        pSlider->resize(120, 20);
+        if (!onApplication)
+            pSlider->setStyleSheet(strSheet);
+    }
+    const auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    if (onApplication)
+        qApp->setStyleSheet(strSheet);
+    loadSolid(slider);
+    QVERIFY(showsImages(slider));
+    // The sheet wraps the library's style; the slider still owns it.
+    slider.setStyleSheet(onApplication ? QStringLiteral("QSlider { color: red; }") : QString());
+    slider.setStyleSheet(onApplication ? QString() : strSheet);
+    QVERIFY(showsImages(slider));
+    slider.load(QPixmap(), QPixmap(), QPixmap(), QPixmap(), QPixmap());
+    QCOMPARE(KwcTest::grabImage(&slider), KwcTest::grabImage(&plain));
+}
+
+void tst_QSliderEx::shouldRoundTripEveryProperty_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("value");
+
+    for (const char* pszName : {"grooveImage", "handleImage", "handleHoverImage",
+                                "handlePressedImage", "handleDisabledImage"})
+        QTest::newRow(pszName) << QByteArray(pszName) << QVariant(QStringLiteral("/no/such/image.png"));
+    QTest::newRow("special") << QByteArray("special") << QVariant(1);
+}
+
+void tst_QSliderEx::shouldRoundTripEveryProperty()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, value);
+
+    QSliderEx slider;
+    QVERIFY(slider.metaObject()->indexOfProperty(name) >= 0);
+    QVERIFY(slider.property(name) != value);
+    QVERIFY(slider.setProperty(name, value));
+    QCOMPARE(slider.property(name), value);
+}
+
+void tst_QSliderEx::shouldDrawTheImagesItsFilePropertiesName()
+{
+    KwcTest::SkinDir skin;
+    const QString strGroove = skin.save("groove.png", KwcTest::solidImage(QSize(20, 6), kGroove));
+    const QString strHandle = skin.save("handle.png", KwcTest::solidImage(QSize(10, 10), kHandle));
+    QSliderEx slider;
+    slider.resize(120, 20);
+    slider.setGrooveImage(strGroove);
+    for (const char* pszName : {"handleImage", "handleHoverImage", "handlePressedImage",
+                                "handleDisabledImage"})
+        slider.setProperty(pszName, strHandle);
+    QVERIFY(showsImages(slider));
+    QCOMPARE(KwcTest::boundingRectOf(KwcTest::grabImage(&slider), kHandle).size(), QSize(10, 10));
+
+    // Pixmaps name no file.
+    loadSolid(slider);
+    QCOMPARE(slider.grooveImage(), QString());
+    QCOMPARE(slider.handleImage(), QString());
 }
 
 void tst_QSliderEx::shouldSurviveBeingDeletedWhenTheValueChanges_data()

@@ -24,19 +24,121 @@ quint32 crc32(const QByteArray& data)
 
 QByteArray pngDeclaring(const QSize& declared)
 {
+    return pngDeclaring(declared, 8);
+}
+
+QByteArray pngDeclaring(const QSize& declared, int nBitDepth)
+{
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     solidImage(QSize(4, 4), Qt::red).save(&buffer, "PNG");
-    // Signature (8), IHDR length (4) and type (4), then width and height.
-    const int nIhdrData = 16;
-    qToBigEndian<quint32>(quint32(declared.width()), png.data() + nIhdrData);
-    qToBigEndian<quint32>(quint32(declared.height()), png.data() + nIhdrData + 4);
-    const quint32 crc = crc32(png.mid(12, 4 + 13));
-    qToBigEndian<quint32>(crc, png.data() + 12 + 4 + 13);
+    // After the signature (8) and the IHDR length (4): its type (4), then
+    // width, height and bit depth, and the chunk's CRC after its 13 bytes.
+    QByteArray ihdr = png.mid(12, 4 + 13);
+    if (ihdr.size() != 4 + 13)
+        return QByteArray();
+    qToBigEndian<quint32>(quint32(declared.width()), ihdr.data() + 4);
+    qToBigEndian<quint32>(quint32(declared.height()), ihdr.data() + 8);
+    ihdr[12] = char(nBitDepth);
+    QByteArray crc(4, char(0));
+    qToBigEndian<quint32>(crc32(ihdr), crc.data());
+    png.replace(12, ihdr.size() + crc.size(), ihdr + crc);
     return png;
 }
 
+QByteArray gifImage(const QSize& size, const QColor& color)
+{
+    QByteArray gif("GIF89a");
+    auto putWord = [&gif](int value) {
+        gif.append(char(value & 0xff));
+        gif.append(char((value >> 8) & 0xff));
+    };
+    putWord(size.width());
+    putWord(size.height());
+    gif.append(char(0x80)); // a global table of two colours
+    gif.append(char(0));
+    gif.append(char(0));
+    gif.append(char(color.red())).append(char(color.green())).append(char(color.blue()));
+    gif.append(3, char(0));
+    gif.append(char(0x2c));
+    putWord(0);
+    putWord(0);
+    putWord(size.width());
+    putWord(size.height());
+    gif.append(char(0));
+
+    // Three-bit codes: a clear code before every two pixels keeps the
+    // table from growing, so no compression is needed.
+    const int nMinCodeSize = 2;
+    const quint32 nClear = 4;
+    const quint32 nEnd = 5;
+    QByteArray codes;
+    quint32 nBits = 0;
+    int nBitCount = 0;
+    auto putCode = [&](quint32 code) {
+        nBits |= code << nBitCount;
+        nBitCount += 3;
+        while (nBitCount >= 8) {
+            codes.append(char(nBits & 0xff));
+            nBits >>= 8;
+            nBitCount -= 8;
+        }
+    };
+    const qint64 nPixels = qint64(size.width()) * size.height();
+    for (qint64 i = 0; i < nPixels; ++i) {
+        if (i % 2 == 0)
+            putCode(nClear);
+        putCode(0);
+    }
+    putCode(nEnd);
+    if (nBitCount > 0)
+        codes.append(char(nBits & 0xff));
+
+    gif.append(char(nMinCodeSize));
+    for (int i = 0; i < codes.size(); i += 255) {
+        const QByteArray block = codes.mid(i, 255);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append(char(0));
+    gif.append(char(0x3b));
+    return gif;
+}
+
+QByteArray iconFile(const QVector<QByteArray>& images, int nType)
+{
+    QByteArray ico(6, char(0));
+    qToLittleEndian<quint16>(quint16(nType), ico.data() + 2);
+    qToLittleEndian<quint16>(quint16(images.size()), ico.data() + 4);
+    quint32 nOffset = quint32(6 + 16 * images.size());
+    for (const QByteArray& image : images) {
+        QByteArray entry(16, char(0));
+        entry[0] = char(16);
+        entry[1] = char(16);
+        qToLittleEndian<quint16>(1, entry.data() + 4);
+        qToLittleEndian<quint16>(32, entry.data() + 6);
+        qToLittleEndian<quint32>(quint32(image.size()), entry.data() + 8);
+        qToLittleEndian<quint32>(nOffset, entry.data() + 12);
+        ico.append(entry);
+        nOffset += quint32(image.size());
+    }
+    for (const QByteArray& image : images)
+        ico.append(image);
+    return ico;
+}
+
+QByteArray iconBmp(const QSize& size)
+{
+    QByteArray bmp(40, char(0));
+    qToLittleEndian<quint32>(40, bmp.data());
+    qToLittleEndian<qint32>(size.width(), bmp.data() + 4);
+    qToLittleEndian<qint32>(size.height() * 2, bmp.data() + 8);
+    qToLittleEndian<quint16>(1, bmp.data() + 12);
+    qToLittleEndian<quint16>(32, bmp.data() + 14);
+    const int nPixels = qMin(size.width(), 16) * qMin(size.height(), 16);
+    bmp.append(QByteArray(nPixels * 4 + nPixels / 8 * 2, char(0x7f)));
+    return bmp;
+}
 
 QImage solidImage(const QSize& size, const QColor& color)
 {

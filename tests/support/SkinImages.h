@@ -27,6 +27,20 @@ QImage pixelImage(const QSize& size, const std::function<QColor(int x, int y)>& 
 // A small, valid PNG whose header declares another size: what a
 // decompression bomb looks like to a reader before it decodes.
 QByteArray pngDeclaring(const QSize& declared);
+// The same with another bit depth a channel in the header (16: a 64-bit
+// image once decoded).
+QByteArray pngDeclaring(const QSize& declared, int nBitDepth);
+
+// A GIF of one colour (Qt reads GIF but writes none).
+QByteArray gifImage(const QSize& size, const QColor& color);
+
+// An ICO (nType 1) or CUR (nType 2) file holding the given images (each a
+// PNG file or a BMP without its file header, as icons store them), with
+// 16 x 16 in every directory entry whatever the images hold.
+QByteArray iconFile(const QVector<QByteArray>& images, int nType = 1);
+// A BMP as an icon stores it: the info header (with the height of the
+// image and its mask), then 32-bit pixels and the mask of at most 16 x 16.
+QByteArray iconBmp(const QSize& size);
 
 // A distinct, opaque colour for an index (column, slice, row): easy to tell
 // apart on pixels and reversible with indexOfColor.

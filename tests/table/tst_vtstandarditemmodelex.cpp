@@ -56,6 +56,9 @@ void tst_VtStandardItemModelEx::shouldBuildWithEitherConstructor()
     // The flag given to the sized constructor is kept like the other one's.
     QVERIFY(!pSized->data(pSized->index(0, 0), Qt::TextAlignmentRole).isValid());
     QCOMPARE(pSized->data(pSized->index(0, 1), Qt::TextAlignmentRole), QVariant(int(Qt::AlignCenter)));
+    QCOMPARE(pEmpty->property("centerFirstColumn"), QVariant(false));
+    QVERIFY(!pSized->centerFirstColumn());
+    QVERIFY(KWC::VtStandardItemModelEx(&parent).centerFirstColumn());
 
     // The parent alone, as QStandardItemModel takes it: a pointer is no flag.
     QObject* pOwner = &parent;

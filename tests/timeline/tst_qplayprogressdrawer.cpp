@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -94,7 +96,8 @@ void setTypeImages(Timeline& timeline, const QSize& size)
 }
 
 // What a host sees of the drawer's children: in stacking order each one's
-// kind, geometry, visibility, hover and focus, then the Tab order of them.
+// kind, geometry, visibility, hover and focus, then the Tab order of those
+// that are Tab stops.
 QStringList childState(QPlayProgressDrawer* drawer)
 {
     QList<QWidget*> widgets;
@@ -121,8 +124,10 @@ QStringList childState(QPlayProgressDrawer* drawer)
     }
     QStringList tabOrder;
     QWidget* window = drawer->window();
-    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain())
-        tabOrder << QString::number(widgets.indexOf(widget));
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            tabOrder << QString::number(widgets.indexOf(widget));
+    }
     state << QStringLiteral("tab ") + tabOrder.join(QLatin1Char(' '));
     return state;
 }
@@ -180,6 +185,7 @@ private slots:
     void shouldLeaveMarkersAsRecreationDoesAfterADrawingPass();
     void shouldReplaceTheOptionalButtons_data();
     void shouldReplaceTheOptionalButtons();
+    void shouldShowWhatFitsOfALongChannelText();
     void shouldClearButtonsButKeepSections();
     void shouldDrawNothingWithoutOwner();
     void shouldSurviveAnEmptyWindowAndNoPicture();
@@ -939,7 +945,8 @@ void tst_QPlayProgressDrawer::shouldLeaveMarkersAsRecreationDoesAfterAThumbRedra
                                        << false;
     QTest::newRow("channel button raised") << three << three << day << day << true << none << false << 2 << false
                                            << false;
-    QTest::newRow("host widget made after the markers") << three << three << day << day << false << none << false
+    // Markers are no Tab stops, so one made after them changes nothing.
+    QTest::newRow("host widget made after the markers") << three << three << day << day << false << none << true
                                                         << 1 << false << false;
 }
 
@@ -1338,6 +1345,33 @@ void tst_QPlayProgressDrawer::shouldDeleteItsButtons()
     QVERIFY(channelBtn.isNull());
     QVERIFY(videoTypeBtn.isNull());
     QVERIFY(marker.isNull());
+}
+
+// The caption is painted as a push button paints the elided text, while
+// the host and screen readers read it whole.
+void tst_QPlayProgressDrawer::shouldShowWhatFitsOfALongChannelText()
+{
+    Timeline timeline;
+    const QString strText = QStringLiteral("Yard ") + QString(200000, QLatin1Char('W'));
+    timeline.bar.SetChannelInfoState(true);
+    timeline.bar.SetChannelInfoPos(0, 120);
+    timeline.bar.SetChannelText(strText);
+    timeline.bar.PaintDrawer();
+    QPushButton* channel = timeline.drawer->GetChannelInfoBtn();
+    QCOMPARE(timeline.bar.GetChannelText(), strText);
+    QCOMPARE(channel->text(), strText);
+
+    QPushButton plain(timeline.drawer);
+    plain.setAutoDefault(false);
+    plain.setGeometry(channel->geometry());
+    QStyleOptionButton option;
+    option.initFrom(&plain);
+    const int nWidth = plain.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &plain).width();
+    const QString strShown = plain.fontMetrics().elidedText(strText, Qt::ElideRight, nWidth, Qt::TextShowMnemonic);
+    QVERIFY(strShown.startsWith(QStringLiteral("Yard W")));
+    QVERIFY(strShown.endsWith(QChar(0x2026)));
+    plain.setText(strShown);
+    QCOMPARE(channel->grab().toImage(), plain.grab().toImage());
 }
 
 KWC_TEST_MAIN(tst_QPlayProgressDrawer)

@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QPushButton>
+#include <QSignalSpy>
+
+#include <limits>
 
 using KWC::QPlayProgressBar;
 using KWC::QPlayProgressDrawer;
@@ -30,7 +33,29 @@ private slots:
     void shouldReportEveryPlayTimeChange_data();
     void shouldReportEveryPlayTimeChange();
     void shouldSeekWhenAScreenReaderSetsTheValue();
+    void shouldHoldAScreenReadersValueToTheDayAsANumber_data();
+    void shouldHoldAScreenReadersValueToTheDayAsANumber();
+    void shouldNotReadATimelineAsOneWhileItDies();
+    void shouldDescribeTheShownWindow();
+    void shouldAnnounceOnlyRealChangesOfTheShownWindow();
+    void shouldKeepNamelessButtonsOutOfTheTabChain();
 };
+
+namespace {
+
+// A client that reads what it can of every interface it is handed.
+void readEveryValidInterface(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface || !iface->isValid())
+        return;
+    (void)iface->text(QAccessible::Name);
+    (void)iface->text(QAccessible::Description);
+    if (QAccessibleValueInterface* value = iface->valueInterface())
+        (void)value->currentValue();
+}
+
+} // namespace
 
 void tst_QPlayProgressDrawerAccessible::shouldBeASliderOverTheSecondsOfTheDay()
 {
@@ -190,6 +215,180 @@ void tst_QPlayProgressDrawerAccessible::shouldSeekWhenAScreenReaderSetsTheValue(
     value->setCurrentValue(QVariant(QStringLiteral("noon")));
     QCOMPARE(host.drawer->GetCurPlayTime(), 86399u);
     QCOMPARE(seeked.count(), 2);
+}
+
+void tst_QPlayProgressDrawerAccessible::shouldHoldAScreenReadersValueToTheDayAsANumber_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<unsigned int>("playTime"); // 43200, where it was, when nothing changes
+
+    QTest::newRow("1e300") << QVariant(1e300) << 86399u;
+    QTest::newRow("+inf") << QVariant(std::numeric_limits<double>::infinity()) << 86399u;
+    QTest::newRow("ULLONG_MAX") << QVariant(std::numeric_limits<qulonglong>::max()) << 86399u;
+    QTest::newRow("LLONG_MAX") << QVariant(std::numeric_limits<qlonglong>::max()) << 86399u;
+    QTest::newRow("a day") << QVariant(86400) << 86399u;
+    QTest::newRow("-1e300") << QVariant(-1e300) << 0u;
+    QTest::newRow("-inf") << QVariant(-std::numeric_limits<double>::infinity()) << 0u;
+    QTest::newRow("LLONG_MIN") << QVariant(std::numeric_limits<qlonglong>::min()) << 0u;
+    QTest::newRow("-1") << QVariant(-1) << 0u;
+    QTest::newRow("a fraction rounds") << QVariant(3600.6) << 3601u;
+    QTest::newRow("a number as text") << QVariant(QStringLiteral("3600")) << 3600u;
+    QTest::newRow("NaN") << QVariant(std::numeric_limits<double>::quiet_NaN()) << 43200u;
+    QTest::newRow("no number") << QVariant(QStringLiteral("noon")) << 43200u;
+    QTest::newRow("no value") << QVariant() << 43200u;
+}
+
+void tst_QPlayProgressDrawerAccessible::shouldHoldAScreenReadersValueToTheDayAsANumber()
+{
+    QFETCH(QVariant, value);
+    QFETCH(unsigned int, playTime);
+
+    Host host;
+    host.setPlayTime(43200);
+    QSignalSpy seeked(host.drawer, &QPlayProgressDrawer::doubleclickedSignal);
+    QAccessible::queryAccessibleInterface(host.drawer)->valueInterface()->setCurrentValue(value);
+    QCOMPARE(host.drawer->GetCurPlayTime(), playTime);
+    QCOMPARE(seeked.count(), playTime == 43200u ? 0 : 1);
+}
+
+// Qt 5 hands out the interface while ~QDialog hides the dying widget: read
+// as a timeline then, it is a downcast of a QDialog (UBSan catches it).
+void tst_QPlayProgressDrawerAccessible::shouldNotReadATimelineAsOneWhileItDies()
+{
+    if (!KwcTest::AccessibleEvents::isAvailable())
+        QSKIP("Accessibility cannot be turned on without Qt's private GUI headers");
+    KwcTest::AccessibleEvents events;
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(readEveryValidInterface);
+
+    auto* bar = new QPlayProgressBar;
+    configureHosted(*bar);
+    bar->SetChannelInfoState(true);
+    bar->SetChannelInfoPos(0, 8);
+    bar->PaintDrawer();
+    bar->GetPlayProgressDrawer()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar->GetPlayProgressDrawer()));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar->GetPlayProgressDrawer());
+    QVERIFY(iface->isValid());
+    delete bar;
+
+    QAccessible::installUpdateHandler(previous);
+}
+
+void tst_QPlayProgressDrawerAccessible::shouldDescribeTheShownWindow()
+{
+    Host host;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(host.drawer);
+    // A screen reader's 0 would read as midnight.
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("No play time"));
+    host.setPlayTime(43200);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Showing 00:00:00 to 24:00:00"));
+
+    host.drawer->SetPlayProgressTimeStart(28364);
+    host.drawer->SetPlayProgressTimeStop(49964);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Showing 07:52:44 to 13:52:44"));
+    // Display times: the offset moves the clock the window reads.
+    host.drawer->SetPlayProgressTimeOffset(3600);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Showing 08:52:44 to 14:52:44"));
+
+    host.drawer->setAccessibleDescription(QStringLiteral("Yard"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Yard"));
+}
+
+void tst_QPlayProgressDrawerAccessible::shouldAnnounceOnlyRealChangesOfTheShownWindow()
+{
+    Host host;
+    QVERIFY(host.show());
+    host.drawer->setFocus(Qt::OtherFocusReason);
+    if (!KwcTest::AccessibleEvents::isAvailable())
+        QSKIP("Accessibility cannot be turned on without Qt's private GUI headers");
+    KwcTest::AccessibleEvents events;
+    auto descriptions = [&events, &host]() {
+        QStringList list;
+        for (const KwcTest::AccessibleEvents::Event& event : events.events(QAccessible::DescriptionChanged)) {
+            if (event.object == host.drawer)
+                list << QAccessible::queryAccessibleInterface(host.drawer)->text(QAccessible::Description);
+        }
+        return list;
+    };
+
+    host.setPlayTime(43200);
+    QCOMPARE(descriptions(), QStringList{QStringLiteral("Showing 00:00:00 to 24:00:00")});
+    // Redraws and thumb moves that leave the window as it is say nothing.
+    host.bar.PaintDrawer();
+    QTest::keyClick(host.drawer, Qt::Key_Right);
+    QCOMPARE(descriptions().size(), 1);
+
+    QTest::keyClick(host.drawer, Qt::Key_Plus);
+    QCOMPARE(descriptions().size(), 2);
+    const QPointF pos(kLeft + 480, kRow);
+    QWheelEvent wheel(pos, QPointF(host.drawer->mapToGlobal(pos.toPoint())), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(host.drawer, &wheel);
+    QCOMPARE(descriptions().size(), 3);
+    // Zoomed out all the way, a further notch changes no window.
+    host.drawer->SetPlayProgressTimeStart(0);
+    host.drawer->SetPlayProgressTimeStop(86400);
+    host.drawer->DrawProgressBar();
+    QCOMPARE(descriptions().size(), 4);
+    QCOMPARE(descriptions().last(), QStringLiteral("Showing 00:00:00 to 24:00:00"));
+    host.bar.CloseVideo();
+    QCOMPARE(descriptions().size(), 4);
+}
+
+// Screen readers and the Tab key meet only children that do something and
+// say what they are.
+void tst_QPlayProgressDrawerAccessible::shouldKeepNamelessButtonsOutOfTheTabChain()
+{
+    Host host;
+    host.bar.GetTagTimeVec() = {25953, 43200};
+    host.bar.SetChannelInfoState(true);
+    host.bar.SetChannelInfoPos(0, 8);
+    host.bar.SetChannelText(QStringLiteral("Channel 07"));
+    host.bar.SetVideoTypeBtnState(true);
+    host.bar.SetVideoTypeBtnPos(0, 8);
+    host.bar.PaintDrawer();
+
+    QPushButton* marker = nullptr;
+    for (QPushButton* button : host.drawer->findChildren<QPushButton*>()) {
+        if (button != host.drawer->GetChannelInfoBtn() && button != host.drawer->GetVideoTypeBtn()
+            && button->accessibleName() == QStringLiteral("Tag at 07:12:33"))
+            marker = button;
+    }
+    QVERIFY(marker);
+    QCOMPARE(marker->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(QAccessible::queryAccessibleInterface(host.drawer->GetChannelInfoBtn())->text(QAccessible::Name),
+             QStringLiteral("Channel 07"));
+
+    // The video-type button does nothing of itself: a Tab stop only while
+    // a host listens to it, named after its tool tip.
+    QPushButton* type = host.drawer->GetVideoTypeBtn();
+    QCOMPARE(type->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(QAccessible::queryAccessibleInterface(type)->text(QAccessible::Name), QStringLiteral("Video types"));
+    type->setToolTip(QStringLiteral("Motion, alarm"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(type)->text(QAccessible::Name), QStringLiteral("Motion, alarm"));
+    QObject listener;
+    QMetaObject::Connection connection = connect(type, &QPushButton::clicked, &listener, [] {});
+    QCOMPARE(type->focusPolicy(), Qt::StrongFocus);
+    disconnect(connection);
+    QCOMPARE(type->focusPolicy(), Qt::NoFocus);
+    connect(type, SIGNAL(clicked()), &listener, SLOT(deleteLater()));
+    QCOMPARE(type->focusPolicy(), Qt::StrongFocus);
+    disconnect(type, SIGNAL(clicked()), &listener, SLOT(deleteLater()));
+    // A policy and a name the host chose stand.
+    type->setFocusPolicy(Qt::TabFocus);
+    type->setAccessibleName(QStringLiteral("Types"));
+    connect(type, &QPushButton::clicked, &listener, [] {});
+    type->setToolTip(QStringLiteral("Motion"));
+    QCOMPARE(type->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(type->accessibleName(), QStringLiteral("Types"));
+
+    // Nothing that Tab reaches inside the timeline is without a name.
+    host.bar.SetChannelText(QString());
+    host.bar.PaintDrawer();
+    for (QPushButton* button : host.drawer->findChildren<QPushButton*>()) {
+        if (button->focusPolicy() & Qt::TabFocus)
+            QVERIFY(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty());
+    }
 }
 
 KWC_TEST_MAIN(tst_QPlayProgressDrawerAccessible)

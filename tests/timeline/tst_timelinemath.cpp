@@ -2,6 +2,7 @@
 // per-column sections and the bounds, each against values worked out by hand.
 #include <KwcTest.h>
 
+#include <timeline/DayClock_p.h>
 #include <timeline/SectionColumns_p.h>
 #include <timeline/TimeMap_p.h>
 #include <timeline/TimelineMath_p.h>
@@ -34,7 +35,39 @@ private slots:
     void shouldTakeEachColumnFromTheLastSectionCoveringIt();
     void shouldBoundThePicture_data();
     void shouldBoundThePicture();
+    void shouldCutSectionsToTheLocalDay_data();
+    void shouldCutSectionsToTheLocalDay();
+    void shouldCutAsLocalDateTimesDo_data();
+    void shouldCutAsLocalDateTimesDo();
 };
+
+namespace {
+
+unsigned int utc(int year, int month, int day, int hour, int minute, int second)
+{
+    return unsigned(QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC).toSecsSinceEpoch());
+}
+
+// The cut as local QDateTimes make it, one instant at a time.
+bool cutByDateTimes(const QDate& date, unsigned int begin, unsigned int end, unsigned int& nStart,
+                    unsigned int& nEnd)
+{
+    if (!date.isValid())
+        return false;
+    QDateTime dtStart = QDateTime::fromSecsSinceEpoch(qint64(begin));
+    QDateTime dtEnd = QDateTime::fromSecsSinceEpoch(qint64(end));
+    const QDateTime dtFirst(date, QTime(0, 0, 0));
+    const QDateTime dtLast(date, QTime(23, 59, 59));
+    if (dtEnd <= dtFirst || dtStart > dtLast)
+        return false;
+    dtStart = qMax(dtStart, dtFirst);
+    dtEnd = qMin(dtEnd, dtLast);
+    nStart = unsigned(QTime(0, 0).secsTo(dtStart.time()));
+    nEnd = unsigned(QTime(0, 0).secsTo(dtEnd.time()));
+    return true;
+}
+
+} // namespace
 
 void tst_TimelineMath::shouldMapTimeToColumn_data()
 {
@@ -308,6 +341,113 @@ void tst_TimelineMath::shouldBoundThePicture()
     const QSize size = TimelineMath::boundedPictureSize(requested.width(), requested.height());
     QCOMPARE(size, bounded);
     QCOMPARE(TimelineMath::canMakePicture(size), made);
+}
+
+// Europe/Berlin: CET (UTC+1), CEST (UTC+2) from 2026-03-29 01:00 UTC to
+// 2026-10-25 01:00 UTC.
+void tst_TimelineMath::shouldCutSectionsToTheLocalDay_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<unsigned int>("begin");  // seconds since 1970, UTC
+    QTest::addColumn<unsigned int>("end");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<unsigned int>("start");  // local seconds of the day
+    QTest::addColumn<unsigned int>("stop");
+
+    const QDate winter(2026, 3, 2);
+    QTest::newRow("inside") << winter << utc(2026, 3, 2, 7, 0, 0) << utc(2026, 3, 2, 9, 30, 15) << true << 28800u
+                            << 37815u;
+    QTest::newRow("over the start") << winter << utc(2026, 3, 1, 20, 0, 0) << utc(2026, 3, 2, 0, 0, 0) << true << 0u
+                                    << 3600u;
+    QTest::newRow("over the end") << winter << utc(2026, 3, 2, 22, 0, 0) << utc(2026, 3, 3, 5, 0, 0) << true
+                                  << 82800u << 86399u;
+    QTest::newRow("ends on the first second") << winter << utc(2026, 3, 1, 20, 0, 0) << utc(2026, 3, 1, 23, 0, 0)
+                                              << false << 0u << 0u;
+    QTest::newRow("starts on the last second") << winter << utc(2026, 3, 2, 22, 59, 59) << utc(2026, 3, 3, 1, 0, 0)
+                                               << true << 86399u << 86399u;
+    QTest::newRow("starts after the day") << winter << utc(2026, 3, 2, 23, 0, 0) << utc(2026, 3, 3, 1, 0, 0)
+                                          << false << 0u << 0u;
+    QTest::newRow("invalid date") << QDate() << utc(2026, 3, 2, 7, 0, 0) << utc(2026, 3, 2, 8, 0, 0) << false << 0u
+                                  << 0u;
+
+    const QDate spring(2026, 3, 29);
+    // 01:59:59 is followed by 03:00:00: the skipped hour holds nothing.
+    QTest::newRow("over the skipped hour") << spring << utc(2026, 3, 29, 0, 59, 59) << utc(2026, 3, 29, 1, 0, 0)
+                                           << true << 7199u << 10800u;
+    QTest::newRow("23-hour day's end") << spring << utc(2026, 3, 29, 21, 0, 0) << utc(2026, 3, 29, 23, 0, 0) << true
+                                       << 82800u << 86399u;
+
+    const QDate autumn(2026, 10, 25);
+    // 02:30 comes twice; both read as 02:30.
+    QTest::newRow("over the repeated hour") << autumn << utc(2026, 10, 25, 0, 30, 0) << utc(2026, 10, 25, 1, 30, 0)
+                                            << true << 9000u << 9000u;
+    QTest::newRow("25-hour day's start") << autumn << utc(2026, 10, 24, 21, 0, 0) << utc(2026, 10, 24, 23, 0, 0)
+                                         << true << 0u << 3600u;
+    QTest::newRow("25-hour day's end") << autumn << utc(2026, 10, 25, 22, 0, 0) << utc(2026, 10, 26, 0, 0, 0)
+                                       << true << 82800u << 86399u;
+}
+
+void tst_TimelineMath::shouldCutSectionsToTheLocalDay()
+{
+    QFETCH(QDate, date);
+    QFETCH(unsigned int, begin);
+    QFETCH(unsigned int, end);
+    QFETCH(bool, kept);
+    QFETCH(unsigned int, start);
+    QFETCH(unsigned int, stop);
+
+    const DayClock clock(date);
+    unsigned int nStart = 0;
+    unsigned int nEnd = 0;
+    QCOMPARE(clock.cut(begin, end, nStart, nEnd), kept);
+    if (kept) {
+        QCOMPARE(nStart, start);
+        QCOMPARE(nEnd, stop);
+    }
+}
+
+void tst_TimelineMath::shouldCutAsLocalDateTimesDo_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("plain day") << QDate(2026, 3, 2);
+    QTest::newRow("spring forward") << QDate(2026, 3, 29);
+    QTest::newRow("fall back") << QDate(2026, 10, 25);
+    QTest::newRow("summer") << QDate(2026, 7, 14);
+}
+
+// Sections of every length and place around the day, the clock against
+// QDateTime second for second at the changes.
+void tst_TimelineMath::shouldCutAsLocalDateTimesDo()
+{
+    QFETCH(QDate, date);
+    const DayClock clock(date);
+    const qint64 nDayStart = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    for (qint64 begin = nDayStart - 7200; begin < nDayStart + 30 * 3600; begin += 613) {
+        for (qint64 length : {0, 1, 599, 3600, 40000}) {
+            unsigned int nStart = 0, nEnd = 0, nExpectedStart = 0, nExpectedEnd = 0;
+            const bool bKept = clock.cut(unsigned(begin), unsigned(begin + length), nStart, nEnd);
+            const bool bExpected =
+                cutByDateTimes(date, unsigned(begin), unsigned(begin + length), nExpectedStart, nExpectedEnd);
+            QCOMPARE(bKept, bExpected);
+            if (bKept) {
+                QCOMPARE(nStart, nExpectedStart);
+                QCOMPARE(nEnd, nExpectedEnd);
+            }
+        }
+    }
+    // Each second of the ten minutes around a clock change.
+    auto offsetAt = [](qint64 t) { return QDateTime::fromSecsSinceEpoch(t).offsetFromUtc(); };
+    for (qint64 t = nDayStart; t < nDayStart + 25 * 3600; t += 600) {
+        if (offsetAt(t) == offsetAt(t + 600))
+            continue;
+        for (qint64 second = t; second <= t + 600; ++second) {
+            unsigned int nStart = 0, nEnd = 0, nExpectedStart = 0, nExpectedEnd = 0;
+            QCOMPARE(clock.cut(unsigned(second), unsigned(second + 1), nStart, nEnd),
+                     cutByDateTimes(date, unsigned(second), unsigned(second + 1), nExpectedStart, nExpectedEnd));
+            QCOMPARE(nStart, nExpectedStart);
+            QCOMPARE(nEnd, nExpectedEnd);
+        }
+    }
 }
 
 KWC_TEST_MAIN(tst_TimelineMath)

@@ -1,7 +1,12 @@
 #include <KwcTest.h>
 #include <Pixels.h>
 
+#include <SkinImages.h>
+
 #include <widgets/QBmpDialog.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
@@ -15,6 +20,8 @@ private slots:
     void shouldFollowTheDragOfAnyButton_data();
     void shouldFollowTheDragOfAnyButton();
     void shouldDragAChildDialogWithinItsParent();
+    void shouldStretchItsFaceImageOverTheFace_data();
+    void shouldStretchItsFaceImageOverTheFace();
 };
 
 namespace {
@@ -119,6 +126,47 @@ void tst_QBmpDialog::shouldDragAChildDialogWithinItsParent()
     QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     sendMove(&dialog, dialog.mapToGlobal(QPoint(10, 10)) + QPoint(25, -15), Qt::LeftButton);
     QCOMPARE(dialog.pos(), QPoint(55, 25));
+}
+
+void tst_QBmpDialog::shouldStretchItsFaceImageOverTheFace_data()
+{
+    QTest::addColumn<QString>("file");   // in the test folder; "" for an empty name
+    QTest::addColumn<bool>("shown");     // whether the picture is drawn
+
+    QTest::newRow("a picture") << QStringLiteral("face.png") << true;
+    QTest::newRow("a missing file") << QStringLiteral("missing.png") << false;
+    QTest::newRow("a folder") << QStringLiteral("folder.png") << false;
+    QTest::newRow("no name") << QString() << false;
+}
+
+void tst_QBmpDialog::shouldStretchItsFaceImageOverTheFace()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, shown);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QColor clrLeft(220, 0, 0);
+    const QColor clrRight(0, 0, 220);
+    const QColor clrSheet(0, 200, 0);
+    QVERIFY(KwcTest::columnImage(QSize(4, 4), [&](int x) { return x < 2 ? clrLeft : clrRight; })
+                .save(dir.filePath(QStringLiteral("face.png"))));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+    const QString strPath = file.isEmpty() ? QString() : dir.filePath(file);
+
+    QBmpDialog dialog;
+    dialog.setStyleSheet(QStringLiteral("QWidget#bg { background-color: rgb(0, 200, 0); }"));
+    // Set through the property first, then once more to replace it.
+    QVERIFY(dialog.setProperty("faceImage", dir.filePath(QStringLiteral("face.png"))));
+    dialog.setFaceImage(strPath);
+    QCOMPARE(dialog.property("faceImage").toString(), strPath);
+    dialog.resize(100, 40);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QImage image = KwcTest::grabImage(bgOf(dialog));
+    QCOMPARE(image.pixelColor(2, 20), shown ? clrLeft : clrSheet);
+    QCOMPARE(image.pixelColor(97, 20), shown ? clrRight : clrSheet);
 }
 
 KWC_TEST_MAIN(tst_QBmpDialog)

@@ -3,6 +3,8 @@
 
 #include <widgets/QBorderWidget.h>
 
+#include <QMetaProperty>
+
 class tst_QBorderWidget : public QObject
 {
     Q_OBJECT
@@ -12,6 +14,9 @@ private slots:
     void shouldPaintSideLinesOnlyOnItsBackground_data();
     void shouldPaintSideLinesOnlyOnItsBackground();
     void shouldLetAHostStyleSheetRepaintIt();
+    void shouldPaintInTheColoursOfItsProperties_data();
+    void shouldPaintInTheColoursOfItsProperties();
+    void shouldKeepItsLookWhenRenamed();
 };
 
 namespace {
@@ -68,6 +73,67 @@ void tst_QBorderWidget::shouldLetAHostStyleSheetRepaintIt()
     widget.setGeometry(0, 0, 40, 20);
     const QImage image = KwcTest::grabImage(&widget);
     QVERIFY(KwcTest::isFilledWith(image, image.rect(), QColor(10, 200, 30)));
+}
+
+void tst_QBorderWidget::shouldPaintInTheColoursOfItsProperties_data()
+{
+    QTest::addColumn<QColor>("border");      // written through the property
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("fromStyleSheet"); // as qproperty- rules of a parent's sheet
+
+    QTest::newRow("both") << QColor(200, 0, 0) << QColor(0, 0, 120) << false;
+    QTest::newRow("the defaults again") << lineColor << backgroundColor << false;
+    QTest::newRow("from a style sheet") << QColor(0, 90, 0) << QColor(250, 250, 0) << true;
+}
+
+void tst_QBorderWidget::shouldPaintInTheColoursOfItsProperties()
+{
+    QFETCH(QColor, border);
+    QFETCH(QColor, background);
+    QFETCH(bool, fromStyleSheet);
+
+    QWidget host;
+    KWC::QBorderWidget widget(&host);
+    QCOMPARE(widget.borderColor(), lineColor);
+    QCOMPARE(widget.backgroundColor(), backgroundColor);
+    if (fromStyleSheet) {
+        host.setStyleSheet(QStringLiteral("KWC--QBorderWidget { qproperty-borderColor: %1; "
+                                          "qproperty-backgroundColor: %2; }")
+                               .arg(border.name(), background.name()));
+        widget.ensurePolished();
+    } else {
+        const QMetaObject* pMeta = widget.metaObject();
+        QVERIFY(pMeta->property(pMeta->indexOfProperty("borderColor")).write(&widget, border));
+        QVERIFY(pMeta->property(pMeta->indexOfProperty("backgroundColor")).write(&widget, background));
+    }
+    QCOMPARE(widget.borderColor(), border);
+    QCOMPARE(widget.backgroundColor(), background);
+    // An invalid colour is no colour to draw: the last one stays.
+    widget.setBorderColor(QColor());
+    QCOMPARE(widget.borderColor(), border);
+
+    widget.setGeometry(0, 0, 30, 10);
+    const QImage image = KwcTest::grabImage(&widget);
+    QVERIFY(KwcTest::isFilledWith(image, QRect(0, 0, 1, 10), border));
+    QVERIFY(KwcTest::isFilledWith(image, QRect(29, 0, 1, 10), border));
+    QVERIFY(KwcTest::isFilledWith(image, QRect(1, 0, 28, 10), background));
+}
+
+void tst_QBorderWidget::shouldKeepItsLookWhenRenamed()
+{
+    // A Designer form names each widget it builds.
+    KWC::QBorderWidget widget;
+    widget.setObjectName(QStringLiteral("panel"));
+    widget.resize(20, 6);
+    QImage image = KwcTest::grabImage(&widget);
+    QVERIFY(KwcTest::isFilledWith(image, QRect(0, 0, 1, 6), lineColor));
+    QVERIFY(KwcTest::isFilledWith(image, QRect(1, 0, 18, 6), backgroundColor));
+
+    // A sheet of the host's own stays as the host set it.
+    const QString strHost = QStringLiteral("background-color: rgb(10, 200, 30);");
+    widget.setStyleSheet(strHost);
+    widget.setObjectName(QStringLiteral("other"));
+    QCOMPARE(widget.styleSheet(), strHost);
 }
 
 KWC_TEST_MAIN(tst_QBorderWidget)

@@ -4,6 +4,7 @@
 #include <widgets/VtLineEditEx.h>
 
 #include <QLabel>
+#include <QMetaProperty>
 
 class tst_VtLineEditEx : public QObject
 {
@@ -14,6 +15,10 @@ private slots:
     void shouldKeepTheMarkAtTheLeftAsHighAsTheField_data();
     void shouldKeepTheMarkAtTheLeftAsHighAsTheField();
     void shouldPaintARedMarkLeftOfTheText();
+    void shouldRoundTripTheMarkProperties_data();
+    void shouldRoundTripTheMarkProperties();
+    void shouldPaintTheMarkInItsColour_data();
+    void shouldPaintTheMarkInItsColour();
 };
 
 namespace {
@@ -129,6 +134,84 @@ void tst_VtLineEditEx::shouldPaintARedMarkLeftOfTheText()
     const int nPlainTextLeft = leftmostColumn(KwcTest::grabImage(&plain), isDarkText);
     QVERIFY(nPlainTextLeft >= 0);
     QCOMPARE(leftmostColumn(image, isDarkText), nPlainTextLeft + 15);
+}
+
+void tst_VtLineEditEx::shouldRoundTripTheMarkProperties_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("initial");  // after construction
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("markText") << QByteArray("markText") << QVariant(QStringLiteral("*"))
+                              << QVariant(QStringLiteral("<b>!</b>"));
+    QTest::newRow("markColor") << QByteArray("markColor") << QVariant(QColor(Qt::red))
+                               << QVariant(QColor(0, 0, 255, 128));
+    QTest::newRow("markColor, none") << QByteArray("markColor") << QVariant(QColor(Qt::red)) << QVariant(QColor());
+}
+
+void tst_VtLineEditEx::shouldRoundTripTheMarkProperties()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, initial);
+    QFETCH(QVariant, value);
+
+    KWC::VtLineEditEx edit;
+    const QMetaProperty property = edit.metaObject()->property(edit.metaObject()->indexOfProperty(name));
+    QVERIFY(property.isWritable());
+    QCOMPARE(property.read(&edit), initial);
+    QVERIFY(property.write(&edit, value));
+    QCOMPARE(property.read(&edit), value);
+    // The mark is shown as the characters it is.
+    QCOMPARE(markOf(edit)->textFormat(), Qt::PlainText);
+}
+
+void tst_VtLineEditEx::shouldPaintTheMarkInItsColour_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("color");
+
+    QTest::newRow("green asterisk") << QStringLiteral("*") << QColor(0, 160, 0);
+    QTest::newRow("wider blue mark") << QStringLiteral("##") << QColor(0, 0, 220);
+}
+
+void tst_VtLineEditEx::shouldPaintTheMarkInItsColour()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, color);
+
+    KWC::VtLineEditEx edit;
+    edit.resize(200, 24);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    // Set while shown: the label has its first width already.
+    edit.setMarkText(text);
+    edit.setMarkColor(color);
+    QLabel* pMark = markOf(edit);
+    QCOMPARE(pMark->width(), pMark->sizeHint().width());
+    QCOMPARE(pMark->height(), 24);
+
+    const QImage image = KwcTest::grabImage(pMark);
+    // Antialiased glyph pixels blend with the field: what tells the colour is
+    // the channel that leads, red for the default mark.
+    const auto leadingChannel = [](const QColor& c) {
+        const int rgb[3] = {c.red(), c.green(), c.blue()};
+        for (int i = 0; i < 3; ++i) {
+            if (rgb[i] > rgb[(i + 1) % 3] + 40 && rgb[i] > rgb[(i + 2) % 3] + 40)
+                return i;
+        }
+        return -1;
+    };
+    const auto isMarkColour = [&](const QColor& c) { return leadingChannel(c) == leadingChannel(color); };
+    int nMarkPixels = 0;
+    int nRedPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            nMarkPixels += isMarkColour(image.pixelColor(x, y));
+            nRedPixels += isRedMark(image.pixelColor(x, y));
+        }
+    }
+    QVERIFY(nMarkPixels > 0);
+    QCOMPARE(nRedPixels, 0);
 }
 
 KWC_TEST_MAIN(tst_VtLineEditEx)

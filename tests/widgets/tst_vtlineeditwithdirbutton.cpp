@@ -5,7 +5,9 @@
 
 #include <widgets/VtLineEditWithDirButton.h>
 
+#include <QAccessible>
 #include <QDir>
+#include <QMetaProperty>
 #include <QFile>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -67,8 +69,13 @@ private slots:
     void shouldOpenTheDialogOfItsTypeWithTheStoredTexts();
     void shouldTakeTheChosenPathAsTheWholeText_data();
     void shouldTakeTheChosenPathAsTheWholeText();
-    void shouldOpenTheFileOpenDialogForAnUnlistedType_data();
-    void shouldOpenTheFileOpenDialogForAnUnlistedType();
+    void shouldOpenNoDialogForAnUnlistedType_data();
+    void shouldOpenNoDialogForAnUnlistedType();
+    void shouldOpenTheDialogFromTheBrowseSlot();
+    void shouldRoundTripEveryProperty_data();
+    void shouldRoundTripEveryProperty();
+    void shouldShareOneStateBetweenSettersAndProperties();
+    void shouldNameTheFolderButtonUnlessTheHostDoes();
     void shouldStyleTheButtonSilentlyAsBefore();
     void shouldKeepTheButtonAndTextClearOfTrailingButtons_data();
     void shouldKeepTheButtonAndTextClearOfTrailingButtons();
@@ -314,36 +321,136 @@ void tst_VtLineEditWithDirButton::shouldTakeTheChosenPathAsTheWholeText()
     QCOMPARE(edit.text(), strChoice);
 }
 
-void tst_VtLineEditWithDirButton::shouldOpenTheFileOpenDialogForAnUnlistedType_data()
+void tst_VtLineEditWithDirButton::shouldOpenNoDialogForAnUnlistedType_data()
 {
     QTest::addColumn<int>("type");
 
     QTest::newRow("3") << 3;
+    QTest::newRow("7") << 7;
     QTest::newRow("-1") << -1;
     QTest::newRow("largest int") << std::numeric_limits<int>::max();
     QTest::newRow("smallest int") << std::numeric_limits<int>::min();
 }
 
-void tst_VtLineEditWithDirButton::shouldOpenTheFileOpenDialogForAnUnlistedType()
+void tst_VtLineEditWithDirButton::shouldOpenNoDialogForAnUnlistedType()
 {
     QFETCH(int, type);
 
     KWC::VtLineEditWithDirButton edit;
     // What a host's cast of a stored number does.
     edit.SetDialogType(static_cast<KWC::DialogType_e>(type));
+    QCOMPARE(int(edit.dialogType()), type);
     edit.SetOpenFile(QStringLiteral("Open clip"), m_dir.path(), QString());
     edit.resize(200, 24);
     edit.setText(QStringLiteral("kept"));
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
 
-    const QString strChoice = m_dir.filePath(QStringLiteral("clip.mp4"));
-    const KwcTest::SeenDialog seen = clickAndAnswer(edit, strChoice);
-    QVERIFY(seen.found);
-    QCOMPARE(seen.acceptMode, QFileDialog::AcceptOpen);
-    QCOMPARE(seen.fileMode, QFileDialog::ExistingFile);
-    QCOMPARE(seen.title, QStringLiteral("Open clip"));
+    // A dialog would block the click until the answerer, armed to choose a
+    // file, found and accepted it.
+    const KwcTest::SeenDialog seen = clickAndAnswer(edit, m_dir.filePath(QStringLiteral("clip.mp4")));
+    QVERIFY(!seen.found);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(edit.text(), QStringLiteral("kept"));
+
+    // The slot a form connects behaves as the button.
+    KwcTest::FileDialogAnswerer answerer;
+    answerer.arm(m_dir.filePath(QStringLiteral("clip.mp4")));
+    edit.browse();
+    QVERIFY(!answerer.seen().found);
+    QCOMPARE(edit.text(), QStringLiteral("kept"));
+}
+
+void tst_VtLineEditWithDirButton::shouldOpenTheDialogFromTheBrowseSlot()
+{
+    KWC::VtLineEditWithDirButton edit;
+    edit.setDialogType(KWC::DialogType_SelectDirectory);
+    edit.setStartDirectory(m_dir.path());
+    edit.resize(200, 24);
+
+    KwcTest::FileDialogAnswerer answerer;
+    const QString strChoice = m_dir.filePath(QStringLiteral("clips"));
+    answerer.arm(strChoice);
+    QVERIFY(QMetaObject::invokeMethod(&edit, "browse"));
+    QVERIFY(answerer.seen().found);
+    QCOMPARE(answerer.seen().parent, &edit);
+    QCOMPARE(answerer.seen().fileMode, directoryOnly);
     QCOMPARE(edit.text(), strChoice);
+}
+
+void tst_VtLineEditWithDirButton::shouldRoundTripEveryProperty_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("initial");  // after construction
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("dialogType") << QByteArray("dialogType") << QVariant::fromValue(KWC::DialogType_OpenFile)
+                                << QVariant::fromValue(KWC::DialogType_SelectDirectory);
+    QTest::newRow("dialogCaption") << QByteArray("dialogCaption") << QVariant(QString())
+                                   << QVariant(QStringLiteral("Pick a clip"));
+    QTest::newRow("startDirectory") << QByteArray("startDirectory") << QVariant(QString())
+                                    << QVariant(QStringLiteral("/media/clips"));
+    QTest::newRow("nameFilter") << QByteArray("nameFilter") << QVariant(QString())
+                                << QVariant(QStringLiteral("Clips (*.mp4)"));
+    QTest::newRow("directoryOption") << QByteArray("directoryOption")
+                                     << QVariant::fromValue(QFileDialog::ShowDirsOnly)
+                                     << QVariant::fromValue(QFileDialog::DontResolveSymlinks);
+}
+
+void tst_VtLineEditWithDirButton::shouldRoundTripEveryProperty()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, initial);
+    QFETCH(QVariant, value);
+
+    KWC::VtLineEditWithDirButton edit;
+    const QMetaProperty property = edit.metaObject()->property(edit.metaObject()->indexOfProperty(name));
+    QVERIFY(property.isValid());
+    QVERIFY(property.isWritable());
+    QVERIFY(property.isDesignable());
+    QCOMPARE(property.read(&edit), initial);
+    QVERIFY(property.write(&edit, value));
+    QCOMPARE(property.read(&edit), value);
+}
+
+void tst_VtLineEditWithDirButton::shouldShareOneStateBetweenSettersAndProperties()
+{
+    KWC::VtLineEditWithDirButton edit;
+    edit.SetSaveFile(QStringLiteral("Save"), QStringLiteral("/tmp"), QStringLiteral("*.mp4"));
+    QCOMPARE(edit.dialogCaption(), QStringLiteral("Save"));
+    QCOMPARE(edit.startDirectory(), QStringLiteral("/tmp"));
+    QCOMPARE(edit.nameFilter(), QStringLiteral("*.mp4"));
+    edit.SetSelectDirectory(QStringLiteral("Folder"), QStringLiteral("/var"), QFileDialog::ReadOnly);
+    QCOMPARE(edit.dialogCaption(), QStringLiteral("Folder"));
+    QCOMPARE(edit.startDirectory(), QStringLiteral("/var"));
+    QCOMPARE(edit.nameFilter(), QStringLiteral("*.mp4"));
+    QCOMPARE(edit.directoryOption(), QFileDialog::ReadOnly);
+    edit.SetDialogType(KWC::DialogType_SaveFile);
+    QCOMPARE(edit.property("dialogType").value<KWC::DialogType_e>(), KWC::DialogType_SaveFile);
+    // As a style sheet reaches it.
+    edit.setStyleSheet(QStringLiteral("KWC--VtLineEditWithDirButton { qproperty-nameFilter: \"Clips (*.mkv)\"; }"));
+    edit.ensurePolished();
+    QCOMPARE(edit.nameFilter(), QStringLiteral("Clips (*.mkv)"));
+}
+
+void tst_VtLineEditWithDirButton::shouldNameTheFolderButtonUnlessTheHostDoes()
+{
+    const QString strBrowse = QStringLiteral("Browse\u2026");
+    KWC::VtLineEditWithDirButton edit;
+    QToolButton* pButton = buttonOf(edit);
+    QCOMPARE(pButton->accessibleName(), strBrowse);
+    QCOMPARE(pButton->toolTip(), strBrowse);
+    QCOMPARE(QAccessible::queryAccessibleInterface(pButton)->text(QAccessible::Name), strBrowse);
+
+    // A language change keeps what the host gave and renames the rest.
+    pButton->setToolTip(QStringLiteral("Pick the export folder"));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&edit, &change);
+    QCOMPARE(pButton->toolTip(), QStringLiteral("Pick the export folder"));
+    QCOMPARE(pButton->accessibleName(), strBrowse);
+    pButton->setAccessibleName(QStringLiteral("Export folder"));
+    QApplication::sendEvent(&edit, &change);
+    QCOMPARE(pButton->accessibleName(), QStringLiteral("Export folder"));
 }
 
 void tst_VtLineEditWithDirButton::shouldStyleTheButtonSilentlyAsBefore()

@@ -18,7 +18,7 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -110,16 +110,16 @@ void tst_Gallery::shouldMarkTheDaysWithRecordingsOfTheShownMonth()
     page->calendar()->GetSelDate(&year, &month, &day);
     QCOMPARE(QDate(year, month, day), m_tour->day());
 
-    QTableWidget* table = GalleryTour::dayTable(page->calendar());
+    QTableView* table = GalleryTour::dayTable(page->calendar());
     QVERIFY(table);
     int marked = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        for (int column = 0; column < table->columnCount(); ++column) {
-            QTableWidgetItem* item = table->item(row, column);
-            if (!item || item->text().isEmpty())
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QModelIndex index = table->model()->index(row, column);
+            if (index.data().toString().isEmpty())
                 continue;
-            const QDate date(year, month, item->text().toInt());
-            const bool hasMark = item->data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
+            const QDate date(year, month, index.data().toInt());
+            const bool hasMark = index.data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
             QCOMPARE(hasMark, page->library().hasRecordings(date));
             marked += hasMark;
         }

@@ -131,6 +131,16 @@ void checkCalendar()
 }
 #endif
 
+#ifdef KWC_SKINS_DIR
+// The default skin lies where the package says.
+void checkSkinsDir()
+{
+    const QImage image(QStringLiteral(KWC_SKINS_DIR "/default/calendar/record.png"));
+    if (image.isNull())
+        report("the default skin is not in the package's skins folder");
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -146,6 +156,9 @@ int main(int argc, char** argv)
 #endif
 #ifdef KWC_WITH_CALENDAR
     checkCalendar();
+#endif
+#ifdef KWC_SKINS_DIR
+    checkSkinsDir();
 #endif
     return g_problems == 0 ? 0 : 1;
 }
