@@ -22,6 +22,7 @@
 #include <table/QCheckBoxHeader.h>
 #include <table/QCustomTableView.h>
 #include <table/VtStandardItemModelEx.h>
+#include <timeline/PlaybackTimeline.h>
 #include <timeline/QPlayProgressBar.h>
 #include <timeline/QPlayProgressDrawer.h>
 #include <widgets/QBmpDialog.h>
@@ -42,6 +43,8 @@ using KWC::DialogType_SaveFile;
 using KWC::DialogType_SelectDirectory;
 
 using KWC::ColorBlock;
+using KWC::Recording;
+using KWC::PlaybackTimeline;
 using KWC::QPlayProgressBar;
 using KWC::QPlayProgressDrawer;
 using KWC::QCalendarCtrl;
