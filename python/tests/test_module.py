@@ -33,7 +33,9 @@ class ModuleContents(TestCase):
             for number, value in enumerate(values):
                 with self.subTest(enum=enum_name, value=value):
                     self.assertEqual(getattr(enum, value), getattr(scope, value))
-                    self.assertEqual(int(getattr(scope, value)), number)
+                    # PyQt6's enumerations carry the number as .value.
+                    member = getattr(scope, value)
+                    self.assertEqual(int(getattr(member, "value", member)), number)
         for enum_name, values in SCOPED_ENUMS:
             enum = getattr(kwc, enum_name)
             for value in values:
