@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>KWC::PlaybackTimeline</name>
+    <message>
+        <source>Video types</source>
+        <translation>Videotypen</translation>
+    </message>
+</context>
+<context>
     <name>KWC::QCalendarCtrl</name>
     <message>
         <source>Jan</source>
@@ -86,6 +93,33 @@
         <source>Timeline</source>
         <translation>Zeitleiste</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>No play time</source>
+        <translation>Keine Wiedergabezeit</translation>
+    </message>
+    <message>
+        <source>Showing %1 to %2</source>
+        <translation>Angezeigt: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Tag at %1</source>
+        <translation>Markierung um %1</translation>
+    </message>
+    <message>
+        <source>Video types</source>
+        <translation>Videotypen</translation>
+    </message>
+</context>
+<context>
+    <name>KWC::VtLineEditWithDirButton</name>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
 </context>
 <context>
     <name>QBtnMgr</name>
@@ -99,6 +133,17 @@
     <message>
         <source>QNotifyDlg</source>
         <translation>Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>Benachrichtigung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weitere</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

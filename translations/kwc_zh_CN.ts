@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>KWC::PlaybackTimeline</name>
+    <message>
+        <source>Video types</source>
+        <translation>视频类型</translation>
+    </message>
+</context>
+<context>
     <name>KWC::QCalendarCtrl</name>
     <message>
         <source>Jan</source>
@@ -86,6 +93,33 @@
         <source>Timeline</source>
         <translation>时间轴</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>No play time</source>
+        <translation>无播放时间</translation>
+    </message>
+    <message>
+        <source>Showing %1 to %2</source>
+        <translation>显示 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>Tag at %1</source>
+        <translation>%1 的标记</translation>
+    </message>
+    <message>
+        <source>Video types</source>
+        <translation>视频类型</translation>
+    </message>
+</context>
+<context>
+    <name>KWC::VtLineEditWithDirButton</name>
+    <message>
+        <source>Browse…</source>
+        <translation>浏览…</translation>
+    </message>
 </context>
 <context>
     <name>QBtnMgr</name>
@@ -99,6 +133,16 @@
     <message>
         <source>QNotifyDlg</source>
         <translation>通知</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>通知</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>还有 %n 条</numerusform>
+        </translation>
     </message>
 </context>
 <context>

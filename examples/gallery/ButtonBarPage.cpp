@@ -22,11 +22,11 @@ ButtonBarPage::ButtonBarPage(QWidget* parent)
     , m_left(makeBar(600, true))
 {
     const QString text = tr("Channel 02 - Loading bay  |  2026-12-15 14:02:37  |  1920 x 1080, 25 fps");
-    m_wide->SetBtnDlgText(text);
-    m_narrow->SetBtnDlgText(text);
+    m_wide->setText(text);
+    m_narrow->setText(text);
     // Hidden buttons keep their place in the left-aligned arrangement.
     m_left->ShowBtn(1, false);
-    m_left->SetLayout(true);
+    m_left->setLeftAligned(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Buttons from the right, text on the left:"), this));
@@ -57,7 +57,7 @@ KWC::QBtnMgr* ButtonBarPage::leftAlignedBar() const
 KWC::QBtnMgr* ButtonBarPage::makeBar(int width, bool leftAligned)
 {
     auto* bar = new KWC::QBtnMgr(this);
-    bar->SetBtnGroundColor(QColor(16, 18, 24));
+    bar->setBackgroundColor(QColor(16, 18, 24));
     bar->setStyleSheet(QStringLiteral("QLabel { color: #dfe4ec; }"));
     for (const char* icon : kIcons) {
         auto* button = new QPushButton;
@@ -71,6 +71,6 @@ KWC::QBtnMgr* ButtonBarPage::makeBar(int width, bool leftAligned)
     // layout from fighting it. The text is cut to the label's width at the
     // time it is set, so lay out before any text comes.
     bar->setFixedSize(width, 26);
-    bar->SetLayout(leftAligned);
+    bar->setLeftAligned(leftAligned);
     return bar;
 }

@@ -1,6 +1,5 @@
 #include "CalendarPage.h"
 
-#include "CalendarMarks.h"
 #include "SkinLocator.h"
 
 #include <calendar/QCalendarCtrl.h>
@@ -16,12 +15,16 @@ CalendarPage::CalendarPage(QWidget* parent)
     , m_picked(new QLabel(this))
     , m_month(new QLabel(this))
 {
-    const QByteArray skin = SkinLocator::file(QStringLiteral("calendar")).toUtf8();
-    m_calendar->SetSkinPath(skin.constData());
-    connect(m_calendar, &KWC::QCalendarCtrl::sgnMonthChanged, this, &CalendarPage::markMonth);
-    connect(m_calendar, &KWC::QCalendarCtrl::sgnWidgetShow, this, &CalendarPage::reportPick);
-    const QDate today = QDate::currentDate();
-    markMonth(today.year(), today.month());
+    m_calendar->setSkinPath(SkinLocator::file(QStringLiteral("calendar")));
+    // Small enough that two digits leave the cell's record mark in view.
+    QFont calendarFont = m_calendar->font();
+    calendarFont.setPixelSize(11);
+    m_calendar->setFont(calendarFont);
+    // Every recorded day at once: each month shows its own marks.
+    m_calendar->setMarkedDates(m_library.recordedDays(m_calendar->minimumDate(), QDate::currentDate()));
+    connect(m_calendar, &KWC::QCalendarCtrl::currentPageChanged, this, &CalendarPage::countMonth);
+    connect(m_calendar, &KWC::QCalendarCtrl::activated, this, &CalendarPage::reportPick);
+    countMonth(m_calendar->yearShown(), m_calendar->monthShown());
 
     m_picked->setText(tr("Click a day."));
     auto* layout = new QGridLayout(this);
@@ -48,18 +51,23 @@ QLabel* CalendarPage::pickedLabel() const
     return m_picked;
 }
 
-void CalendarPage::markMonth(int year, int month)
+QLabel* CalendarPage::monthLabel() const
 {
-    const int marked = CalendarMarks::markMonth(m_calendar, m_library, year, month);
-    m_month->setText(tr("%1: %n day(s) with recordings.", nullptr, marked)
-                         .arg(QLocale::c().toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy"))));
+    return m_month;
 }
 
-void CalendarPage::reportPick()
+void CalendarPage::countMonth(int year, int month)
 {
-    const QDate date = CalendarMarks::pickedDay(m_calendar);
-    if (!date.isValid())
-        return;
+    const QDate first(year, month, 1);
+    int marked = 0;
+    for (QDate day = first; day.month() == month; day = day.addDays(1))
+        marked += m_calendar->isDateMarked(day);
+    m_month->setText(tr("%1: %n day(s) with recordings.", nullptr, marked)
+                         .arg(QLocale::c().toString(first, QStringLiteral("MMMM yyyy"))));
+}
+
+void CalendarPage::reportPick(const QDate& date)
+{
     m_picked->setText(tr("Picked %1 (%2).")
                           .arg(QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd")),
                                m_library.hasRecordings(date) ? tr("recorded") : tr("nothing recorded")));

@@ -20,10 +20,12 @@ public:
 
     KWC::QCalendarCtrl* calendar() const;
     QLabel* pickedLabel() const;
+    // Says how many days of the month shown have recordings.
+    QLabel* monthLabel() const;
 
 private slots:
-    void markMonth(int year, int month);
-    void reportPick();
+    void countMonth(int year, int month);
+    void reportPick(const QDate& date);
 
 private:
     RecordingLibrary m_library;

@@ -6,13 +6,14 @@
 #include "SkinPage.h"
 #include "TablesPage.h"
 #include "TimelinePage.h"
-#include "TimelineView.h"
 #include "WidgetsPage.h"
 
 #include <buttonbar/QBtnMgr.h>
 #include <calendar/QCalendarCtrl.h>
 #include <notify/QNotifyDlg.h>
 #include <table/QCheckBoxHeader.h>
+#include <timeline/PlaybackTimeline.h>
+#include <timeline/QPlayProgressDrawer.h>
 #include <widgets/QBmpDialog.h>
 
 #include <QApplication>
@@ -49,10 +50,12 @@ void pressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::No
     QApplication::sendEvent(widget, &release);
 }
 
-QPoint timelinePoint(TimelineView* timeline, unsigned int secondOfDay)
+// Where a time of the shown day lies in the recordings' band, in the
+// coordinates of the timeline's drawing widget, which takes its mouse input.
+QPoint timelinePoint(KWC::PlaybackTimeline* timeline, const QTime& time)
 {
     QPoint pt(0, 0);
-    timeline->drawer()->GetTagPos(int(secondOfDay), pt);
+    timeline->drawer()->GetTagPos(time.msecsSinceStartOfDay() / 1000, pt);
     return QPoint(pt.x(), pt.y() + 10);
 }
 
@@ -77,12 +80,12 @@ QDate GalleryTour::day() const
     return m_day;
 }
 
-unsigned int GalleryTour::seekTime() const
+QDateTime GalleryTour::seekTime() const
 {
     return m_seekTime;
 }
 
-unsigned int GalleryTour::keyedTime() const
+QDateTime GalleryTour::keyedTime() const
 {
     return m_keyedTime;
 }
@@ -130,7 +133,7 @@ void GalleryTour::run()
     m_window->timelinePage()->showDay(m_day);
 
     KWC::QCalendarCtrl* calendar = m_window->calendarPage()->calendar();
-    calendar->SetSelDate(m_day.year(), m_day.month(), m_day.day());
+    calendar->setSelectedDate(m_day);
     clickDay(calendar, m_day.day());
 
     m_window->tabs()->setCurrentWidget(m_window->tablesPage());
@@ -148,23 +151,22 @@ void GalleryTour::playDay()
 {
     PlaybackPage* page = m_window->playbackPage();
     KWC::QCalendarCtrl* calendar = page->calendar();
-    calendar->SetSelDate(m_day.year(), m_day.month(), m_day.day());
+    calendar->setSelectedDate(m_day);
     clickDay(calendar, m_day.day());
 
-    TimelineView* timeline = page->timeline();
-    const unsigned int zoomAt = 10 * 3600 + 1800;
-    const QPoint zoomPoint = timelinePoint(timeline, zoomAt);
+    KWC::PlaybackTimeline* timeline = page->timeline();
+    QWidget* surface = timeline->drawer();
+    const QPoint zoomPoint = timelinePoint(timeline, QTime(10, 30));
     // Seventy-two notches at once: from the whole day down to six hours.
-    QWheelEvent wheel(zoomPoint, timeline->drawer()->mapToGlobal(zoomPoint), QPoint(),
-                      QPoint(0, 72 * 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(timeline->drawer(), &wheel);
+    QWheelEvent wheel(zoomPoint, surface->mapToGlobal(zoomPoint), QPoint(), QPoint(0, 72 * 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &wheel);
 
-    const QPoint seekPoint = timelinePoint(timeline, 11 * 3600);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, seekPoint,
-                            timeline->drawer()->mapToGlobal(seekPoint), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(timeline->drawer(), &doubleClick);
-    m_seekTime = timeline->drawer()->GetCurPlayTime();
+    const QPoint seekPoint = timelinePoint(timeline, QTime(11, 0));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, seekPoint, surface->mapToGlobal(seekPoint),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &doubleClick);
+    m_seekTime = timeline->playTime();
     moveByKeys();
 
     for (int second = 0; second < 5; ++second)
@@ -177,12 +179,13 @@ void GalleryTour::playDay()
 void GalleryTour::moveByKeys()
 {
     PlaybackPage* page = m_window->playbackPage();
-    KWC::QPlayProgressDrawer* drawer = page->timeline()->drawer();
     page->focusTimelineFromKeyboard();
+    // The timeline passes its focus on to the part inside that takes the keys.
+    QWidget* focused = page->timeline()->focusProxy() ? page->timeline()->focusProxy() : page->timeline();
     for (int step = 0; step < 3; ++step)
-        pressKey(drawer, Qt::Key_Right);
-    pressKey(drawer, Qt::Key_PageUp);
-    m_keyedTime = drawer->GetCurPlayTime();
+        pressKey(focused, Qt::Key_Right);
+    pressKey(focused, Qt::Key_PageUp);
+    m_keyedTime = page->timeline()->playTime();
 }
 
 void GalleryTour::checkAllRows()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QStringList>
 
 class GalleryWindow;
@@ -26,9 +27,9 @@ public:
     // with recordings.
     QDate day() const;
     // The play time the tour's double-click chose.
-    unsigned int seekTime() const;
+    QDateTime seekTime() const;
     // The play time the tour's keys then moved to, where playback starts.
-    unsigned int keyedTime() const;
+    QDateTime keyedTime() const;
 
     void run();
     // Writes one PNG per page plus the popup and the dialog into dir and
@@ -49,6 +50,6 @@ private:
 
     GalleryWindow* m_window;
     QDate m_day;
-    unsigned int m_seekTime = 0;
-    unsigned int m_keyedTime = 0;
+    QDateTime m_seekTime;
+    QDateTime m_keyedTime;
 };

@@ -11,7 +11,6 @@
 
 #include <notify/QNotifyDlg.h>
 
-#include <QApplication>
 #include <QTabWidget>
 
 GalleryWindow::GalleryWindow(QWidget* parent)
@@ -28,14 +27,13 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     , m_widgets(new WidgetsPage)
 {
     setWindowTitle(tr("KWC gallery"));
-    // The popup's look is the host's: a light card with a readable message.
-    m_notifier->setAutoFillBackground(true);
+    // A light card with a readable message: the popup fills with the
+    // tool-tip colours, and its message is the QLabel named "label".
     QPalette palette = m_notifier->palette();
-    palette.setColor(QPalette::Window, QColor(250, 251, 253));
+    palette.setColor(QPalette::ToolTipBase, QColor(250, 251, 253));
+    palette.setColor(QPalette::ToolTipText, QColor(31, 41, 55));
     m_notifier->setPalette(palette);
-    m_notifier->setStyleSheet(QStringLiteral(
-        "QLabel#label { color: #1f2937; font-size: 12pt; border-left: 4px solid #3b82f6;"
-        " padding-left: 12px; }"));
+    m_notifier->setStyleSheet(QStringLiteral("QLabel#label { font-size: 12pt; }"));
     m_tabs->addTab(m_playback, tr("Playback"));
     m_tabs->addTab(m_timeline, tr("Timeline"));
     m_tabs->addTab(m_calendar, tr("Calendar"));
@@ -53,15 +51,6 @@ GalleryWindow::~GalleryWindow()
     // The pages that use the popup go first.
     delete m_tabs;
     delete m_notifier;
-}
-
-void GalleryWindow::applyFonts()
-{
-    // The calendar's day cells are 23 pixels square: two digits need a
-    // small font there. Its tables are the only table widgets of the gallery.
-    QFont cellFont = QApplication::font();
-    cellFont.setPixelSize(11);
-    QApplication::setFont(cellFont, "QTableWidget");
 }
 
 QStringList GalleryWindow::pageNames()

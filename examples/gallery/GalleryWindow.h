@@ -39,9 +39,6 @@ public:
 
     // A short file-name-friendly name of each tab, in tab order.
     static QStringList pageNames();
-    // Application-wide fonts the pages are drawn for; call it before
-    // creating the window.
-    static void applyFonts();
 
 private:
     // The popup is a top-level window of its own, shared by two pages.

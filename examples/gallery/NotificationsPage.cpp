@@ -46,6 +46,5 @@ void NotificationsPage::push(const QString& message)
 {
     if (message.isEmpty())
         return;
-    m_notifier->PushMsg(message);
-    m_notifier->show();
+    m_notifier->showMessage(message);
 }

@@ -1,27 +1,25 @@
 #include "PlaybackPage.h"
 
-#include "CalendarMarks.h"
 #include "SkinLocator.h"
-#include "TimelineView.h"
 #include "TimeText.h"
 #include "VideoSurface.h"
 
 #include <buttonbar/QBtnMgr.h>
 #include <calendar/QCalendarCtrl.h>
 #include <notify/QNotifyDlg.h>
+#include <timeline/PlaybackTimeline.h>
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 
 const QString kChannel = QStringLiteral("Channel 01 - Front entrance");
 const int kBarHeight = 26;
-const int kNarrowestSpan = 900;
+const qint64 kNarrowestSpan = 900;
 const char* const kUsageText = QT_TRANSLATE_NOOP(
     "PlaybackPage", "Wheel over the timeline or press + and - to zoom. Double-click or drag the thumb to seek, "
                     "or Tab into the timeline and use the arrow keys (with Shift for bigger steps), "
@@ -41,15 +39,16 @@ PlaybackPage::PlaybackPage(KWC::QNotifyDlg* notifier, QWidget* parent)
     , m_notifier(notifier)
     , m_playTimer(new QTimer(this))
 {
-    const QByteArray calendarSkin = SkinLocator::file(QStringLiteral("calendar")).toUtf8();
-    m_calendar->SetSkinPath(calendarSkin.constData());
-    connect(m_calendar, &KWC::QCalendarCtrl::sgnMonthChanged, this, &PlaybackPage::markShownMonth);
-    connect(m_calendar, &KWC::QCalendarCtrl::sgnWidgetShow, this, &PlaybackPage::loadPickedDay);
-    // The calendar opened on today's month before we could listen.
-    const QDate today = QDate::currentDate();
-    markShownMonth(today.year(), today.month());
+    m_calendar->setSkinPath(SkinLocator::file(QStringLiteral("calendar")));
+    // Small enough that two digits leave the cell's record mark in view.
+    QFont calendarFont = m_calendar->font();
+    calendarFont.setPixelSize(11);
+    m_calendar->setFont(calendarFont);
+    // Every recorded day at once: each month shows its own marks.
+    m_calendar->setMarkedDates(m_library.recordedDays(m_calendar->minimumDate(), QDate::currentDate()));
+    connect(m_calendar, &KWC::QCalendarCtrl::activated, this, &PlaybackPage::loadDay);
 
-    m_buttonBar->SetBtnGroundColor(QColor(16, 18, 24));
+    m_buttonBar->setBackgroundColor(QColor(16, 18, 24));
     m_buttonBar->setStyleSheet(QStringLiteral("QLabel { color: #dfe4ec; }"));
     // The bar counts its buttons from the right: play stands rightmost.
     m_playerButtons = {makePlayerButton(QStringLiteral("buttonbar/play.png"), tr("Play")),
@@ -63,19 +62,17 @@ PlaybackPage::PlaybackPage(KWC::QNotifyDlg* notifier, QWidget* parent)
     m_video->setFixedSize(760, 300);
     m_video->setBottomOverlay(m_buttonBar, kBarHeight);
     // Lays the buttons out now, so that the text is cut to the right width.
-    m_buttonBar->SetBtnSpace(4);
+    m_buttonBar->setButtonSpacing(4);
 
-    TimelineView::Options options;
-    options.width = 760;
-    options.height = 60;
-    options.titlePos = KWC::TITLE_BOTTOM;
-    options.titleHeight = 18;
-    options.channelButton = true;
-    options.videoTypeButton = true;
-    options.channelText = QStringLiteral("Channel 01");
-    m_timeline = new TimelineView(options, this);
-    m_timeline->setWheelListener(this);
-    connect(m_timeline, &TimelineView::seeked, this, &PlaybackPage::onSeeked);
+    m_timeline = new KWC::PlaybackTimeline(this);
+    m_timeline->setFixedSize(760, 60);
+    m_timeline->setChannelText(QStringLiteral("Channel 01"));
+    m_timeline->setChannelButtonVisible(true);
+    m_timeline->setTypeButtonVisible(true);
+    // Nothing is loaded until a day is picked.
+    m_timeline->setDate(QDate());
+    connect(m_timeline, &KWC::PlaybackTimeline::seekRequested, this, &PlaybackPage::playFrom);
+    connect(m_timeline, &KWC::PlaybackTimeline::visibleRangeChanged, this, &PlaybackPage::showWindow);
 
     m_dayLabel->setWordWrap(true);
     m_dayLabel->setText(tr("Pick a day: marked days have recordings."));
@@ -115,7 +112,7 @@ KWC::QCalendarCtrl* PlaybackPage::calendar() const
     return m_calendar;
 }
 
-TimelineView* PlaybackPage::timeline() const
+KWC::PlaybackTimeline* PlaybackPage::timeline() const
 {
     return m_timeline;
 }
@@ -147,67 +144,46 @@ QPushButton* PlaybackPage::playerButton(PlayerButton button) const
 
 void PlaybackPage::focusTimelineFromKeyboard()
 {
-    m_timeline->drawer()->setFocus(Qt::TabFocusReason);
+    m_timeline->setFocus(Qt::TabFocusReason);
 }
 
-void PlaybackPage::DealWithWheelEvent(QPlayProgressDrawer* drawer)
+void PlaybackPage::advancePlayback()
 {
-    const int start = drawer->GetPlayProgressTimeStart();
-    const int stop = drawer->GetPlayProgressTimeStop();
-    const int offset = drawer->GetPlayProgressTimeOffset();
-    m_windowLabel->setText(tr("Showing %1 to %2 (%3)")
-                               .arg(TimeText::clock(unsigned(start + offset)),
-                                    TimeText::clock(unsigned(stop + offset)),
-                                    TimeText::span(stop - start)));
-    const int span = stop - start;
+    const QDateTime now = m_timeline->playTime();
+    if (!m_playing || !now.isValid())
+        return;
+    const QDateTime next = now.addSecs(1);
+    if (next.date() != m_timeline->date()) {
+        // The day's recordings end at midnight.
+        setPlaying(false);
+        refreshCaption();
+        return;
+    }
+    m_timeline->setPlayTime(next);
+    if (m_timeline->tags().contains(next))
+        notify(tr("Tag reached at %1").arg(TimeText::clock(next)));
+    refreshCaption();
+}
+
+void PlaybackPage::showWindow(const QDateTime& start, const QDateTime& end)
+{
+    const qint64 span = TimeText::wallSeconds(start, end);
+    if (span >= 86400)
+        m_windowLabel->setText(tr("Showing the whole day"));
+    else
+        m_windowLabel->setText(tr("Showing %1 to %2 (%3)")
+                                   .arg(TimeText::clock(start), TimeText::clock(end), TimeText::span(span)));
     if (span <= kNarrowestSpan && m_lastSpan > kNarrowestSpan)
         notify(tr("Zoomed in to the narrowest view: 15 minutes"));
     m_lastSpan = span;
 }
 
-void PlaybackPage::advancePlayback()
+// The recordings are ours to play, so every seek is taken.
+void PlaybackPage::playFrom(const QDateTime& time, KWC::SeekReason)
 {
-    KWC::QPlayProgressDrawer* drawer = m_timeline->drawer();
-    const unsigned int now = drawer->GetCurPlayTime();
-    if (!m_playing || now >= 86399)
-        return;
-    const unsigned int next = now + 1;
-    m_timeline->setPlayTime(next);
-    const std::vector<unsigned int>& tags = m_timeline->bar()->GetTagTimeVec();
-    if (std::find(tags.begin(), tags.end(), next) != tags.end())
-        notify(tr("Tag reached at %1").arg(TimeText::clock(next)));
-    refreshCaption();
-}
-
-void PlaybackPage::markShownMonth(int year, int month)
-{
-    CalendarMarks::markMonth(m_calendar, m_library, year, month);
-}
-
-void PlaybackPage::loadPickedDay()
-{
-    const QDate date = CalendarMarks::pickedDay(m_calendar);
-    if (!date.isValid())
-        return;
-    m_playing = false;
-    m_playTimer->stop();
-    m_lastSpan = 86400;
-    m_timeline->showDay(date, m_library);
-    const int sections = m_library.sections(date).size();
-    m_dayLabel->setText(sections > 0
-                            ? tr("%1: %n recorded section(s).", nullptr, sections)
-                                  .arg(QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd")))
-                            : tr("%1: nothing recorded.")
-                                  .arg(QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd"))));
-    m_windowLabel->setText(tr("Showing the whole day"));
-    refreshCaption();
-}
-
-void PlaybackPage::onSeeked(unsigned int secondOfDay)
-{
-    m_playing = true;
-    m_playTimer->start();
-    notify(tr("Playing from %1").arg(TimeText::clock(secondOfDay)));
+    m_timeline->setPlayTime(time);
+    setPlaying(true);
+    notify(tr("Playing from %1").arg(TimeText::clock(time)));
     refreshCaption();
 }
 
@@ -215,20 +191,18 @@ void PlaybackPage::onPlayerButton(int index)
 {
     switch (index) {
     case PlayButton:
-        if (m_timeline->drawer()->GetCurPlayTime() >= 86400)
-            m_timeline->setPlayTime(0);
-        m_playing = true;
-        m_playTimer->start();
+        if (!m_timeline->playTime().isValid())
+            m_timeline->setPlayTime(QDateTime(m_timeline->date(), QTime(0, 0)));
+        setPlaying(true);
         break;
     case PauseButton:
-        m_playing = false;
-        m_playTimer->stop();
+        setPlaying(false);
         break;
     case SnapshotButton:
         m_snapshot->setPixmap(m_video->grab().scaled(m_snapshot->size() - QSize(4, 4),
                                                      Qt::KeepAspectRatio,
                                                      Qt::SmoothTransformation));
-        notify(tr("Snapshot taken at %1").arg(TimeText::clock(m_timeline->drawer()->GetCurPlayTime())));
+        notify(tr("Snapshot taken at %1").arg(TimeText::clock(m_timeline->playTime())));
         break;
     case FullScreenButton:
         if (QWidget* top = window())
@@ -249,22 +223,44 @@ QPushButton* PlaybackPage::makePlayerButton(const QString& image, const QString&
     return button;
 }
 
+void PlaybackPage::loadDay(const QDate& date)
+{
+    setPlaying(false);
+    m_lastSpan = 86400;
+    m_timeline->setDate(date);
+    m_timeline->setRecordings(m_library.recordings(date));
+    m_timeline->setTags(m_library.tags(date));
+    m_timeline->setPlayTime(QDateTime());
+    m_timeline->showWholeDay();
+    const int count = m_timeline->recordings().size();
+    const QString day = QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd"));
+    m_dayLabel->setText(count > 0 ? tr("%1: %n recorded section(s).", nullptr, count).arg(day)
+                                  : tr("%1: nothing recorded.").arg(day));
+    refreshCaption();
+}
+
+void PlaybackPage::setPlaying(bool playing)
+{
+    m_playing = playing;
+    if (playing)
+        m_playTimer->start();
+    else
+        m_playTimer->stop();
+}
+
 void PlaybackPage::notify(const QString& message)
 {
-    m_notifier->PushMsg(message);
-    m_notifier->show();
+    m_notifier->showMessage(message);
 }
 
 void PlaybackPage::refreshCaption()
 {
-    const QDate day = m_timeline->shownDay();
-    const unsigned int now = m_timeline->drawer()->GetCurPlayTime();
-    const QString time = day.isValid()
-        ? QLocale::c().toString(day, QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
-              + (now < 86400 ? TimeText::clock(now) : QStringLiteral("--:--:--"))
-        : QString();
+    const QDate day = m_timeline->date();
+    const QString time = day.isValid() ? QLocale::c().toString(day, QStringLiteral("yyyy-MM-dd"))
+            + QLatin1Char(' ') + TimeText::clock(m_timeline->playTime())
+                                       : QString();
     m_video->setCaption(kChannel, time);
     const QString state = m_playing ? tr("Playing") : tr("Paused");
-    m_buttonBar->SetBtnDlgText(day.isValid() ? QStringLiteral("%1  |  %2  |  %3").arg(state, kChannel, time)
+    m_buttonBar->setText(day.isValid() ? QStringLiteral("%1  |  %2  |  %3").arg(state, kChannel, time)
                                              : kChannel);
 }

@@ -5,28 +5,23 @@
 
 #include "RecordingLibrary.h"
 
-#include <timeline/QPlayProgressDrawer.h>
+#include <global/KwcNamespace.h>
 
-#include <QDate>
+#include <QDateTime>
 #include <QVector>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class QTimer;
-class TimelineView;
 class VideoSurface;
 
 namespace KWC {
+class PlaybackTimeline;
 class QBtnMgr;
 class QCalendarCtrl;
 class QNotifyDlg;
 } // namespace KWC
-
-// The timeline calls its wheel listener by the signature text
-// "DealWithWheelEvent(QPlayProgressDrawer*)", so the slot names the type
-// without its namespace.
-using KWC::QPlayProgressDrawer;
 
 class PlaybackPage : public QWidget
 {
@@ -40,7 +35,7 @@ public:
 
     const RecordingLibrary& library() const;
     KWC::QCalendarCtrl* calendar() const;
-    TimelineView* timeline() const;
+    KWC::PlaybackTimeline* timeline() const;
     KWC::QBtnMgr* buttonBar() const;
     KWC::QNotifyDlg* notifier() const;
     QLabel* windowLabel() const;
@@ -51,19 +46,18 @@ public:
     void focusTimelineFromKeyboard();
 
 public slots:
-    // Wheel listener of the timeline: shows the visible window as text.
-    void DealWithWheelEvent(QPlayProgressDrawer* drawer);
     // One second of playback; the play timer calls it.
     void advancePlayback();
 
 private slots:
-    void markShownMonth(int year, int month);
-    void loadPickedDay();
-    void onSeeked(unsigned int secondOfDay);
+    void loadDay(const QDate& date);
+    void showWindow(const QDateTime& start, const QDateTime& end);
+    void playFrom(const QDateTime& time, KWC::SeekReason reason);
     void onPlayerButton(int index);
 
 private:
     QPushButton* makePlayerButton(const QString& image, const QString& toolTip);
+    void setPlaying(bool playing);
     void notify(const QString& message);
     void refreshCaption();
 
@@ -72,7 +66,7 @@ private:
     QLabel* m_dayLabel;
     VideoSurface* m_video;
     KWC::QBtnMgr* m_buttonBar;
-    TimelineView* m_timeline;
+    KWC::PlaybackTimeline* m_timeline;
     QLabel* m_windowLabel;
     QLabel* m_hintLabel;
     QLabel* m_snapshot;
@@ -80,5 +74,5 @@ private:
     QTimer* m_playTimer;
     QVector<QPushButton*> m_playerButtons;
     bool m_playing = false;
-    int m_lastSpan = 86400;
+    qint64 m_lastSpan = 86400;
 };

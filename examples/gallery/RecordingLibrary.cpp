@@ -1,7 +1,8 @@
 #include "RecordingLibrary.h"
 
-#include <QDateTime>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace {
 
@@ -10,9 +11,11 @@ QRandomGenerator generatorFor(const QDate& date, quint32 salt)
     return QRandomGenerator(quint32(date.toJulianDay()) * 2654435761u + salt);
 }
 
-unsigned int absoluteTime(const QDate& date, int secondOfDay)
+// Elapsed seconds from midnight: a recorder counts real time, so on a day
+// the clocks change this is not the wall-clock second.
+QDateTime afterMidnight(const QDate& date, int seconds)
 {
-    return unsigned(QDateTime(date, QTime(0, 0)).addSecs(secondOfDay).toSecsSinceEpoch());
+    return QDateTime(date, QTime(0, 0)).addSecs(seconds);
 }
 
 } // namespace
@@ -28,9 +31,21 @@ bool RecordingLibrary::hasRecordings(const QDate& date) const
     return int(random.bounded(100)) < chance;
 }
 
-QVector<RecordedSection> RecordingLibrary::sections(const QDate& date) const
+QSet<QDate> RecordingLibrary::recordedDays(const QDate& first, const QDate& last) const
 {
-    QVector<RecordedSection> result;
+    QSet<QDate> days;
+    if (!first.isValid() || !last.isValid())
+        return days;
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        if (hasRecordings(day))
+            days.insert(day);
+    }
+    return days;
+}
+
+QVector<KWC::Recording> RecordingLibrary::recordings(const QDate& date) const
+{
+    QVector<KWC::Recording> result;
     if (!hasRecordings(date))
         return result;
     QRandomGenerator random = generatorFor(date, 2);
@@ -41,7 +56,7 @@ QVector<RecordedSection> RecordingLibrary::sections(const QDate& date) const
     while (second < dayEnd) {
         const int length = 1800 + int(random.bounded(7200));
         const int end = qMin(second + length, dayEnd);
-        result.append({Continuous, absoluteTime(date, second), absoluteTime(date, end)});
+        result.append({afterMidnight(date, second), afterMidnight(date, end), Continuous});
         second = end + 300 + int(random.bounded(2400));
     }
     const int events = 6 + int(random.bounded(6));
@@ -49,20 +64,20 @@ QVector<RecordedSection> RecordingLibrary::sections(const QDate& date) const
         const int start = int(random.bounded(86400 - 1200));
         const int length = 120 + int(random.bounded(900));
         const VideoType type = random.bounded(3) == 0 ? Alarm : Motion;
-        result.append({type, absoluteTime(date, start), absoluteTime(date, start + length)});
+        result.append({afterMidnight(date, start), afterMidnight(date, start + length), type});
     }
     return result;
 }
 
-QVector<unsigned int> RecordingLibrary::tagTimes(const QDate& date) const
+QVector<QDateTime> RecordingLibrary::tags(const QDate& date) const
 {
-    QVector<unsigned int> tags;
+    QVector<QDateTime> result;
     if (!hasRecordings(date))
-        return tags;
+        return result;
     QRandomGenerator random = generatorFor(date, 3);
     const int count = 2 + int(random.bounded(4));
     for (int i = 0; i < count; ++i)
-        tags.append(7 * 3600 + random.bounded(14 * 3600));
-    std::sort(tags.begin(), tags.end());
-    return tags;
+        result.append(afterMidnight(date, 7 * 3600 + int(random.bounded(14 * 3600))));
+    std::sort(result.begin(), result.end());
+    return result;
 }

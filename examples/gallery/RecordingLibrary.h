@@ -1,26 +1,26 @@
 // The gallery's stand-in for a recorder: which days of a channel have video,
-// the recorded sections of a day (absolute times, as a recorder reports
-// them) and the tag times of a day. Everything is derived from the date, so
-// the same day always shows the same recordings.
+// the recordings of a day and the times an operator tagged. Everything is
+// derived from the date, so the same day always shows the same recordings.
 #pragma once
 
-#include <QDate>
-#include <QVector>
+#include <timeline/PlaybackTimeline.h>
 
-struct RecordedSection
-{
-    int videoType;      // one of RecordingLibrary::VideoType
-    unsigned int begin; // seconds since 1970-01-01 00:00:00 UTC
-    unsigned int end;
-};
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <QVector>
 
 class RecordingLibrary
 {
 public:
+    // The timeline's built-in type images: green, red and amber.
     enum VideoType { Continuous = 0, Alarm = 1, Motion = 2 };
 
     bool hasRecordings(const QDate& date) const;
-    QVector<RecordedSection> sections(const QDate& date) const;
-    // Seconds of the day at which an operator tagged the video.
-    QVector<unsigned int> tagTimes(const QDate& date) const;
+    // The days from first to last, both included, that have recordings.
+    QSet<QDate> recordedDays(const QDate& first, const QDate& last) const;
+    // Local times, as the recorder reports them; empty on a day without video.
+    QVector<KWC::Recording> recordings(const QDate& date) const;
+    // Sorted, all of them on the given day.
+    QVector<QDateTime> tags(const QDate& date) const;
 };

@@ -5,7 +5,6 @@
 #include <skin/PixmapButtonEx.h>
 #include <skin/QSkinCombox.h>
 #include <skin/QSliderEx.h>
-#include <skin/QSliderExFusionStyle.h>
 #include <skin/VtNoImpPushButton.h>
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,18 +20,6 @@ namespace {
 QString skinFile(const char* name)
 {
     return SkinLocator::file(QString::fromLatin1(name));
-}
-
-// One style serves every skinned slider; it lives as long as the application
-// so that no slider outlives it.
-KWC::QSliderExStyle* sharedSliderStyle()
-{
-    static QPointer<KWC::QSliderExFusionStyle> style;
-    if (!style) {
-        style = new KWC::QSliderExFusionStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
 }
 
 QWidget* labelled(const QString& text, QWidget* widget, QWidget* parent)
@@ -60,7 +46,7 @@ SkinPage::SkinPage(QWidget* parent)
     KWC::PixmapButtonEx* normal = makeButton(tr("Normal"), states);
     m_hovered = makeButton(tr("Hover"), states);
     KWC::PixmapButtonEx* highlighted = makeButton(tr("Highlighted"), states);
-    highlighted->SetHighLight(true);
+    highlighted->setHighLight(true);
     KWC::PixmapButtonEx* disabled = makeButton(tr("Disabled"), states);
     disabled->setEnabled(false);
     KWC::PixmapButtonEx* unchecked = makeButton(tr("Unchecked"), states);
@@ -86,7 +72,7 @@ SkinPage::SkinPage(QWidget* parent)
     };
     for (const auto& look : looks) {
         KWC::PixmapButtonEx* button = makeButton(tr(look.caption), alignment);
-        button->SetAlignment(look.alignment);
+        button->setAlignment(look.alignment);
         button->setFixedSize(look.size);
         alignmentRow->addWidget(button, 0, Qt::AlignTop);
     }
@@ -108,10 +94,10 @@ SkinPage::SkinPage(QWidget* parent)
     othersRow->addWidget(labelled(tr("Slider: disabled"), off, others));
 
     m_combo = new KWC::QSkinCombox(others);
-    m_combo->SetCmbTextImg(QPixmap(skinFile("combo/face.png")));
-    m_combo->SetCmbBtnImgFromOnePix(QPixmap(skinFile("combo/arrow.png")));
-    m_combo->SetLeftSpace(8);
-    m_combo->SetTextColor(QColor(32, 40, 52));
+    m_combo->setFaceImage(skinFile("combo/face.png"));
+    m_combo->setArrowImageStrip(skinFile("combo/arrow.png"));
+    m_combo->setLeftSpace(8);
+    m_combo->setTextColor(QColor(32, 40, 52));
     m_combo->addItems({tr("Channel 01"), tr("Channel 02"),
                        tr("Channel 03 - loading bay, north gate, camera mounted on the pole"),
                        tr("All channels")});
@@ -154,10 +140,10 @@ void SkinPage::showEvent(QShowEvent* event)
 KWC::PixmapButtonEx* SkinPage::makeButton(const QString& caption, QWidget* parent)
 {
     auto* button = new KWC::PixmapButtonEx(skinFile("button/button.png"), caption, parent);
-    button->loadUnchk(skinFile("button/button_unchecked.png"));
+    button->setUncheckedImageStrip(skinFile("button/button_unchecked.png"));
     button->setTextColor(QColor(34, 40, 49));
-    button->SetHoverColor(QColor(10, 60, 140));
-    button->SetHighLightColor(QColor(255, 255, 255));
+    button->setHoverColor(QColor(10, 60, 140));
+    button->setHighLightColor(QColor(255, 255, 255));
     button->AdapterSizeToPicture();
     m_buttons.append(button);
     return button;
@@ -166,11 +152,12 @@ KWC::PixmapButtonEx* SkinPage::makeButton(const QString& caption, QWidget* paren
 KWC::QSliderEx* SkinPage::makeSlider(QWidget* parent)
 {
     auto* slider = new KWC::QSliderEx(Qt::Horizontal, parent);
-    slider->setStyle(sharedSliderStyle());
-    slider->load(QPixmap(skinFile("slider/groove.png")), QPixmap(skinFile("slider/handle_normal.png")),
-                 QPixmap(skinFile("slider/handle_hover.png")),
-                 QPixmap(skinFile("slider/handle_pressed.png")),
-                 QPixmap(skinFile("slider/handle_disabled.png")));
+    // With its images the slider draws itself from them.
+    slider->setGrooveImage(skinFile("slider/groove.png"));
+    slider->setHandleImage(skinFile("slider/handle_normal.png"));
+    slider->setHandleHoverImage(skinFile("slider/handle_hover.png"));
+    slider->setHandlePressedImage(skinFile("slider/handle_pressed.png"));
+    slider->setHandleDisabledImage(skinFile("slider/handle_disabled.png"));
     slider->setRange(0, 100);
     slider->setFixedSize(160, 20);
     return slider;

@@ -1,5 +1,7 @@
 #include "TablesPage.h"
 
+#include "SkinLocator.h"
+
 #include <table/QCheckBoxHeader.h>
 #include <table/QCustomTableView.h>
 #include <table/VtStandardItemModelEx.h>
@@ -49,7 +51,10 @@ TablesPage::TablesPage(QWidget* parent)
 
     m_view->setModel(m_model);
     m_view->setHorizontalHeader(m_header);
+    m_header->setSkinPath(SkinLocator::file(QStringLiteral("Skin/theme1/common")));
     m_header->setCheckBoxIndex({SelectColumn});
+    // The header's box follows the rows' boxes and checks them all.
+    m_header->setCheckColumn(SelectColumn);
     m_header->setSectionsClickable(true);
     m_header->setStretchLastSection(true);
     m_view->setColumnWidth(SelectColumn, 28);
@@ -59,7 +64,6 @@ TablesPage::TablesPage(QWidget* parent)
     m_view->verticalHeader()->hide();
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setMinimumSize(560, 240);
-    connect(m_header, &KWC::QCheckBoxHeader::checkAllRows, this, &TablesPage::checkColumn);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("The box in the header checks or unchecks every channel; "
@@ -82,12 +86,4 @@ KWC::VtStandardItemModelEx* TablesPage::model() const
 KWC::QCheckBoxHeader* TablesPage::header() const
 {
     return m_header;
-}
-
-void TablesPage::checkColumn(int column, bool checked)
-{
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (QStandardItem* item = m_model->item(row, column))
-            item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    }
 }

@@ -20,9 +20,6 @@ public:
     KWC::VtStandardItemModelEx* model() const;
     KWC::QCheckBoxHeader* header() const;
 
-private slots:
-    void checkColumn(int column, bool checked);
-
 private:
     KWC::VtStandardItemModelEx* m_model;
     KWC::QCustomTableView* m_view;

@@ -1,39 +1,23 @@
 #include "TimelinePage.h"
 
-#include "TimelineView.h"
+#include <timeline/PlaybackTimeline.h>
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-TimelineView::Options topBandOptions()
-{
-    TimelineView::Options options;
-    options.titlePos = KWC::TITLE_TOP;
-    options.titleHeight = 18;
-    options.height = 56;
-    // A scale that starts at 01:00, for a recorder whose day begins there.
-    options.scaleOffset = 3600;
-    return options;
-}
-
-TimelineView::Options plainOptions()
-{
-    TimelineView::Options options;
-    options.titlePos = KWC::TITLE_NONE;
-    options.titleHeight = 0;
-    options.height = 24;
-    return options;
-}
-
-} // namespace
-
 TimelinePage::TimelinePage(QWidget* parent)
     : QWidget(parent)
-    , m_topBand(new TimelineView(topBandOptions(), this))
-    , m_plain(new TimelineView(plainOptions(), this))
+    , m_topBand(new KWC::PlaybackTimeline(this))
+    , m_plain(new KWC::PlaybackTimeline(this))
 {
+    m_topBand->setFixedSize(760, 56);
+    m_topBand->setTitlePosition(KWC::TITLE_TOP);
+    // A scale that starts at 01:00, for a recorder whose day begins there.
+    m_topBand->setScaleOffset(3600);
+
+    m_plain->setFixedSize(760, 24);
+    m_plain->setTitlePosition(KWC::TITLE_NONE);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Title band on top, scale shifted by one hour:"), this));
     layout->addWidget(m_topBand);
@@ -45,19 +29,22 @@ TimelinePage::TimelinePage(QWidget* parent)
 
 void TimelinePage::showDay(const QDate& date)
 {
-    m_topBand->showDay(date, m_library);
-    m_plain->showDay(date, m_library);
     // Half past noon, for the thumb to be seen.
-    m_topBand->setPlayTime(12 * 3600 + 1800);
-    m_plain->setPlayTime(12 * 3600 + 1800);
+    const QDateTime playTime(date, QTime(12, 30));
+    for (KWC::PlaybackTimeline* timeline : {m_topBand, m_plain}) {
+        timeline->setDate(date);
+        timeline->setRecordings(m_library.recordings(date));
+        timeline->setTags(m_library.tags(date));
+        timeline->setPlayTime(playTime);
+    }
 }
 
-TimelineView* TimelinePage::topBandTimeline() const
+KWC::PlaybackTimeline* TimelinePage::topBandTimeline() const
 {
     return m_topBand;
 }
 
-TimelineView* TimelinePage::plainTimeline() const
+KWC::PlaybackTimeline* TimelinePage::plainTimeline() const
 {
     return m_plain;
 }

@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QWidget>
 
-class TimelineView;
+namespace KWC {
+class PlaybackTimeline;
+}
 
 class TimelinePage : public QWidget
 {
@@ -16,11 +18,11 @@ public:
     explicit TimelinePage(QWidget* parent = nullptr);
 
     void showDay(const QDate& date);
-    TimelineView* topBandTimeline() const;
-    TimelineView* plainTimeline() const;
+    KWC::PlaybackTimeline* topBandTimeline() const;
+    KWC::PlaybackTimeline* plainTimeline() const;
 
 private:
     RecordingLibrary m_library;
-    TimelineView* m_topBand;
-    TimelineView* m_plain;
+    KWC::PlaybackTimeline* m_topBand;
+    KWC::PlaybackTimeline* m_plain;
 };

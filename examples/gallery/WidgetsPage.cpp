@@ -21,9 +21,10 @@ WidgetsPage::WidgetsPage(QWidget* parent)
     m_required->setPlaceholderText(tr("Required"));
     m_required->setText(tr("Front entrance"));
     m_folder = new KWC::VtLineEditWithDirButton(m_panel);
-    m_folder->SetDialogType(KWC::DialogType_SelectDirectory);
-    m_folder->SetSelectDirectory(tr("Export recordings to"), QDir::homePath(),
-                                 QFileDialog::ShowDirsOnly);
+    m_folder->setDialogType(KWC::DialogType_SelectDirectory);
+    m_folder->setDialogCaption(tr("Export recordings to"));
+    m_folder->setStartDirectory(QDir::homePath());
+    m_folder->setDirectoryOption(QFileDialog::ShowDirsOnly);
     m_folder->setText(QDir::homePath());
     m_required->setFixedWidth(260);
     m_folder->setFixedWidth(260);
@@ -55,9 +56,7 @@ QBmpDialog* WidgetsPage::openDialog()
     if (!m_dialog) {
         m_dialog = new QBmpDialog;
         m_dialog->resize(360, 240);
-        const QString picture = SkinLocator::file(QStringLiteral("dialog/bg.png"));
-        m_dialog->findChild<QWidget*>(QStringLiteral("bg"))
-            ->setStyleSheet(QStringLiteral("#bg { border-image: url(%1); }").arg(picture));
+        m_dialog->setFaceImage(SkinLocator::file(QStringLiteral("dialog/bg.png")));
         auto* caption = new QLabel(tr("Drag me anywhere.\nMy face is my \"bg\" child,\n"
                                       "styled with a picture."),
                                    m_dialog);

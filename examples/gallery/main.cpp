@@ -77,20 +77,15 @@ int main(int argc, char* argv[])
 
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     const bool saving = parser.isSet(screenshots) || offscreen;
-    // Relative to where the gallery was started, before it moves to its skin.
     const QString outDir = QDir(parser.isSet(screenshots) ? parser.value(screenshots)
                                                           : QStringLiteral("gallery-screenshots"))
                                .absolutePath();
 
-    const QString skin = SkinLocator::skinDir();
-    if (skin.isEmpty()) {
+    if (SkinLocator::skinDir().isEmpty()) {
         err << "kwc-gallery: cannot find the default skin; set KWC_SKIN_DIR to its folder.\n";
         return 1;
     }
-    // The check-box header reads its pictures relative to the working folder.
-    QDir::setCurrent(skin);
 
-    GalleryWindow::applyFonts();
     GalleryWindow window;
     if (!saving) {
         window.show();

@@ -150,7 +150,8 @@ void doubleClickAt(KWC::PlaybackTimeline* timeline, const QTime& time)
     QPoint pos;
     timeline->drawer()->GetTagPos(QTime(0, 0).secsTo(time), pos);
     pos.ry() += 4;
-    QMouseEvent event(QEvent::MouseButtonDblClick, pos, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonDblClick, pos, timeline->drawer()->mapToGlobal(pos), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(timeline->drawer(), &event);
 }
 

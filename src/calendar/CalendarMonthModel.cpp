@@ -43,7 +43,7 @@ QVariant CalendarMonthModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         if (nDay > 0 && isMarked(QDate(m_month.nYear, m_month.nMonth, nDay)))
             return m_pixMark;
-        return QVariant();
+        return m_clrCleared.isValid() ? QVariant(m_clrCleared) : QVariant();
     case Qt::AccessibleTextRole: {
         if (nDay == 0)
             return QString("");
@@ -127,6 +127,14 @@ void CalendarMonthModel::clearShownMarks(const QDate& dtSpared)
         if (date != dtSpared)
             setMarked(date, false);
     }
+}
+
+void CalendarMonthModel::setClearedColor(const QColor& color)
+{
+    if (color == m_clrCleared)
+        return;
+    m_clrCleared = color;
+    allChanged();
 }
 
 void CalendarMonthModel::setMarkImage(const QPixmap& pixMark)

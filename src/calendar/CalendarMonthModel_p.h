@@ -10,6 +10,7 @@
 #include "calendar/CalendarMath_p.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QDate>
 #include <QLocale>
 #include <QPixmap>
@@ -27,7 +28,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     // Display and edit: the day as an int, "" for a blank cell. Alignment:
-    // centred. Background: the mark image on a marked day. Accessible
+    // centred. Background: the mark image on a marked day, the cleared
+    // colour on any other cell once marks were cleared. Accessible
     // text: the long date, and whether it has recordings.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // Blank cells are enabled (a click on one still clears the selection)
@@ -53,6 +55,10 @@ public:
     bool isMarked(const QDate& date) const { return m_setMarked.contains(date); }
     // Removes the marks of the shown month, except that of dtSpared.
     void clearShownMarks(const QDate& dtSpared);
+    // The background of unmarked cells once marks have been cleared: a
+    // cleared cell shows the grid palette's window colour, while a grid
+    // whose marks were never cleared shows the table's own background.
+    void setClearedColor(const QColor& color);
 
     void setMarkImage(const QPixmap& pixMark);
     void setLocale(const QLocale& locale);
@@ -71,6 +77,7 @@ private:
     int m_nDay = 0;
     QSet<QDate> m_setMarked;
     QPixmap m_pixMark;
+    QColor m_clrCleared;
     QLocale m_locale;
 };
 

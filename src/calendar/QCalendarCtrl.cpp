@@ -456,6 +456,11 @@ void QCalendarCtrlPrivate::loadSkin(const QString& strFolder)
     refreshMark();
 }
 
+void QCalendarCtrlPrivate::showClearedCells()
+{
+    m_pMonthModel->setClearedColor(m_pDayTable->palette().color(QPalette::Window));
+}
+
 void QCalendarCtrlPrivate::refreshMark()
 {
     const QPixmap& pixRecord = m_recordFile.pixmap(m_strSkinPath + QLatin1String("/record.png"), &m_budget, RecordSlot);
@@ -564,6 +569,7 @@ int QCalendarCtrl::SetRecordDate(int year, int month, int day, bool hasRecord)
 
 void QCalendarCtrl::ClearHasRecord()
 {
+    d->showClearedCells();
     d->m_pMonthModel->clearShownMarks(selectedDate());
 }
 
@@ -591,17 +597,21 @@ void QCalendarCtrl::setDateMarked(const QDate& date, bool marked)
     // A file changed on disk shows at the next mark, as hosts expect.
     if (marked)
         d->refreshMark();
+    else
+        d->showClearedCells();
     d->m_pMonthModel->setMarked(date, marked);
 }
 
 void QCalendarCtrl::setMarkedDates(const QSet<QDate>& dates)
 {
     d->refreshMark();
+    d->showClearedCells();
     d->m_pMonthModel->setMarkedDates(dates);
 }
 
 void QCalendarCtrl::clearMarkedDates()
 {
+    d->showClearedCells();
     d->m_pMonthModel->setMarkedDates(QSet<QDate>());
 }
 

@@ -65,6 +65,8 @@ public:
     void loadSkin(const QString& strFolder);
     // The record image's corner as the mark, read again when the file changed.
     void refreshMark();
+    // Unmarked cells show the grid's window colour from the first clear on.
+    void showClearedCells();
 
     QCalendarCtrl* const q;
 

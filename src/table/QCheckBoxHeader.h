@@ -18,6 +18,11 @@
 /// vanishes. Picture files are looked at again at each paint and decoded again
 /// only when they change; each is bounded to 4096 x 4096 pixels at its decoded
 /// size, and the header's pictures together to 256 MB decoded.
+///
+/// Assistive technology reads a section with a box as checkable, checked or
+/// mixed, with a toggle action that does what a click does. Inside a
+/// QTableView it meets the box as the table's header cell, since the header
+/// widget itself is no part of the table's accessible tree.
 #pragma once
 
 #include "kwc_export.h"

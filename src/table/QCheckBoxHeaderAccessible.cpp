@@ -2,6 +2,7 @@
 
 #include "table/QCheckBoxHeader.h"
 #include "table/QCheckBoxHeader_p.h"
+#include "table/QCheckBoxTableAccessible_p.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
@@ -138,6 +139,7 @@ void QCheckBoxHeaderAccessible::attach(QCheckBoxHeader* header)
         return true;
     }();
     Q_UNUSED(s_bInstalled)
+    QCheckBoxTableAccessible::attach(header);
     // With accessibility on, QHeaderView's constructor may have had Qt make
     // a plain widget interface while the object was not a QCheckBoxHeader yet.
     if (!QAccessible::isActive())
@@ -150,6 +152,10 @@ void QCheckBoxHeaderAccessible::attach(QCheckBoxHeader* header)
 void QCheckBoxHeaderAccessible::notifyStateChanged(QCheckBoxHeader* header, int section, Qt::CheckState stateOld,
                                                    Qt::CheckState stateNew)
 {
+    // Inside a table, assistive technology meets the box as the table's
+    // header cell, and the header widget is not in its tree.
+    if (QCheckBoxTableAccessible::notifyStateChanged(header, section, stateOld, stateNew))
+        return;
     if (!QAccessible::isActive())
         return;
     auto* pFace = dynamic_cast<QCheckBoxHeaderAccessible*>(QAccessible::queryAccessibleInterface(header));

@@ -418,10 +418,28 @@ class Session:
         header = find(self.window, (p.ROLE_TABLE_COLUMN_HEADER, p.ROLE_COLUMN_HEADER), "Select")
         if not check("header section with a box is there", header is not None, "no column header Select"):
             return
+        table = find(self.window, p.ROLE_TABLE, where=lambda n: find(n, p.ROLE_TABLE_CELL, "Camera 1") is not None)
+        check("header box is a header cell of its table", table is not None and is_inside(header, table),
+              "not inside the table of the cameras")
         # A click asks the host to check or uncheck the section's rows.
         def follows(checked, since):
             return ["checkAllRows", "0", str(int(checked))] in self.host.output[since:]
         self.toggle_twice("header box", header, follows)
+        if table is not None:
+            self.check_table_focus(table)
+
+    def check_table_focus(self, table):
+        """The view's own focus events name the cell that is current."""
+        p, check = self.pyatspi, self.checks.check
+        cell = find(table, p.ROLE_TABLE_CELL, "Camera 1")
+        mark = self.events.mark()
+        click_at(cell, p)
+        poll(lambda: self.focused(mark) is not None and self.focused(mark).name == "Camera 1")
+        check("a clicked table cell reports focus on itself", describe(self.focused(mark)) == describe(cell),
+              "focus went to %s" % describe(self.focused(mark)))
+        went = self.press_and_follow_focus("Down")
+        check("Down moves the table's focus to the cell below", went is not None and went.name == "Camera 2",
+              "focus went to %s" % describe(went))
 
     # -- the calendar -------------------------------------------------------
 
@@ -443,6 +461,15 @@ class Session:
         self.grab_focus(button)
         inside = self.press_and_follow_focus("Tab")
         check("Tab enters the calendar", inside is not None and is_inside(inside, calendar),
+              "focus went to %s" % describe(inside))
+        # The navigation buttons before the grid are Tab stops of their own,
+        # each named; the grid is one stop, so one Tab from it leaves.
+        stops = 0
+        while inside is not None and is_inside(inside, calendar) and not is_inside(inside, days) and stops < 6:
+            check("calendar Tab stop %d is named" % (stops + 1), bool(inside.name), describe(inside))
+            inside = self.press_and_follow_focus("Tab")
+            stops += 1
+        check("Tab reaches the day grid", inside is not None and is_inside(inside, days),
               "focus went to %s" % describe(inside))
         out = self.press_and_follow_focus("Tab")
         check("one Tab leaves the calendar for the line edit", out is not None and out.path == edit.path,

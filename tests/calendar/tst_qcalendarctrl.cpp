@@ -1067,11 +1067,14 @@ void tst_QCalendarCtrl::shouldMarkRecordedDaysWithTheRecordImage()
     QCOMPARE(indexOfColor(image.pixelColor(rcCell.topLeft() + QPoint(20, 1))), kRecordBase + 32 + 20);
     QCOMPARE(image.pixelColor(cellRect(cal.days, cellOfDay(cal.days, 11)).topLeft()), QColor(197, 202, 211));
 
-    // Unmarked, the cell looks as one never marked.
+    // Unmarked, the cell shows the grid's window colour, as every cell
+    // does from the first clear on.
+    const QColor clrWindow = cal.days->palette().color(QPalette::Window);
     QCOMPARE(cal.ctrl.SetRecordDate(2024, 9, 10, false), 0);
-    QVERIFY(!index.data(Qt::BackgroundRole).isValid());
+    QCOMPARE(index.data(Qt::BackgroundRole).value<QColor>(), clrWindow);
     image = grabImage(cal.days);
-    QCOMPARE(image.pixelColor(rcCell.topLeft()), QColor(197, 202, 211));
+    QCOMPARE(image.pixelColor(rcCell.topLeft()), clrWindow);
+    QCOMPARE(image.pixelColor(cellRect(cal.days, cellOfDay(cal.days, 11)).topLeft()), clrWindow);
 }
 
 void tst_QCalendarCtrl::shouldShowMarksOfOtherMonthsWhenTheirMonthIsShown_data()
@@ -1264,14 +1267,15 @@ void tst_QCalendarCtrl::shouldSpareTheSelectedDayWhenClearing()
 
     clickCell(cal.days, cellOfDay(cal.days, 10));
     cal.ctrl.ClearHasRecord();
+    const QColor clrWindow = cal.days->palette().color(QPalette::Window);
     QCOMPARE(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).userType(), int(QMetaType::QPixmap));
-    QVERIFY(!cellOfDay(cal.days, 11).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(cellOfDay(cal.days, 11).data(Qt::BackgroundRole).value<QColor>(), clrWindow);
     QCOMPARE(cal.ctrl.markedDates(), (QSet<QDate>{QDate(2024, 9, 10), QDate(2024, 10, 3)}));
 
     // clearMarkedDates clears every month, the selected day included.
     cal.ctrl.clearMarkedDates();
     QVERIFY(cal.ctrl.markedDates().isEmpty());
-    QVERIFY(!cellOfDay(cal.days, 10).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(cellOfDay(cal.days, 10).data(Qt::BackgroundRole).value<QColor>(), clrWindow);
 }
 
 void tst_QCalendarCtrl::shouldLookForSkinFilesAtTheRootWithoutASkin()

@@ -3,26 +3,12 @@
 #include "KwcTest.h"
 #include "SkinImages.h"
 
-#include <QBuffer>
 #include <QtEndian>
 #include <QtTest>
 
 using namespace KWC;
 
 Q_DECLARE_METATYPE(KWC::IconCheck)
-
-namespace {
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-} // namespace
 
 class tst_IconFile : public QObject
 {
@@ -38,8 +24,8 @@ void tst_IconFile::shouldJudgeEntriesByTheirOwnHeaders_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<IconCheck>("check");
 
-    const QByteArray smallPng = encoded(KwcTest::solidImage(QSize(16, 16), Qt::green), "PNG");
-    const QByteArray saved = encoded(KwcTest::solidImage(QSize(16, 16), Qt::green), "ICO");
+    const QByteArray smallPng = KwcTest::encodedImage(KwcTest::solidImage(QSize(16, 16), Qt::green), "PNG");
+    const QByteArray saved = KwcTest::encodedImage(KwcTest::solidImage(QSize(16, 16), Qt::green), "ICO");
     const auto icon = [](const QVector<QByteArray>& images) { return KwcTest::iconFile(images); };
 
     QTest::newRow("a PNG") << smallPng << IconCheck::NotAnIcon;

@@ -3,7 +3,6 @@
 #include "KwcTest.h"
 #include "SkinImages.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -27,15 +26,6 @@ QString writeFile(const KwcTest::SkinDir& dir, const QString& name, const QByteA
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
     return file.fileName();
-}
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 } // namespace
@@ -70,12 +60,12 @@ void tst_ImageFile::shouldReadEachFormatUnlessTheFileIsTooLong_data()
     QTest::addColumn<QSize>("size");
 
     const QImage image = KwcTest::solidImage(QSize(12, 9), Qt::blue);
-    QTest::newRow("PNG") << "a.png" << encoded(image, "PNG") << QSize(12, 9);
-    QTest::newRow("ICO") << "a.ico" << encoded(KwcTest::solidImage(QSize(16, 16), Qt::green), "ICO") << QSize(16, 16);
-    QTest::newRow("JPEG") << "a.jpg" << encoded(image, "JPEG") << QSize(12, 9);
-    QTest::newRow("XPM") << "a.xpm" << encoded(image, "XPM") << QSize(12, 9);
-    QTest::newRow("PPM") << "a.ppm" << encoded(image, "PPM") << QSize(12, 9);
-    QTest::newRow("XBM") << "a.xbm" << encoded(image, "XBM") << QSize(12, 9);
+    QTest::newRow("PNG") << "a.png" << KwcTest::encodedImage(image, "PNG") << QSize(12, 9);
+    QTest::newRow("ICO") << "a.ico" << KwcTest::encodedImage(KwcTest::solidImage(QSize(16, 16), Qt::green), "ICO") << QSize(16, 16);
+    QTest::newRow("JPEG") << "a.jpg" << KwcTest::encodedImage(image, "JPEG") << QSize(12, 9);
+    QTest::newRow("XPM") << "a.xpm" << KwcTest::encodedImage(image, "XPM") << QSize(12, 9);
+    QTest::newRow("PPM") << "a.ppm" << KwcTest::encodedImage(image, "PPM") << QSize(12, 9);
+    QTest::newRow("XBM") << "a.xbm" << KwcTest::encodedImage(image, "XBM") << QSize(12, 9);
     QTest::newRow("GIF") << "a.gif" << KwcTest::gifImage(QSize(12, 9), Qt::blue) << QSize(12, 9);
 }
 
@@ -218,9 +208,9 @@ void tst_ImageFile::shouldCheckWhatAnIconReallyDecodes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("reads");
 
-    const QByteArray smallPng = encoded(KwcTest::solidImage(QSize(16, 16), Qt::green), "PNG");
+    const QByteArray smallPng = KwcTest::encodedImage(KwcTest::solidImage(QSize(16, 16), Qt::green), "PNG");
     const QByteArray bombPng = KwcTest::pngDeclaring(QSize(16000, 16000));
-    const QByteArray saved = encoded(KwcTest::solidImage(QSize(16, 16), Qt::green), "ICO");
+    const QByteArray saved = KwcTest::encodedImage(KwcTest::solidImage(QSize(16, 16), Qt::green), "ICO");
 
     QTest::newRow("an icon Qt wrote") << "a.ico" << saved << true;
     QTest::newRow("a small PNG entry") << "a.ico" << KwcTest::iconFile({smallPng}) << true;

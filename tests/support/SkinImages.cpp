@@ -211,4 +211,13 @@ QString SkinDir::save(const QString& relativeName, const QImage& image) const
     return fullPath;
 }
 
+QByteArray encodedImage(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 } // namespace KwcTest

@@ -42,6 +42,9 @@ QByteArray iconFile(const QVector<QByteArray>& images, int nType = 1);
 // image and its mask), then 32-bit pixels and the mask of at most 16 x 16.
 QByteArray iconBmp(const QSize& size);
 
+// The image as a file of the format would hold it.
+QByteArray encodedImage(const QImage& image, const char* format);
+
 // A distinct, opaque colour for an index (column, slice, row): easy to tell
 // apart on pixels and reversible with indexOfColor.
 QColor indexColor(int index);

@@ -1,5 +1,6 @@
 // Runs the gallery's scripted tour offscreen and checks what its pages hold.
 
+#include "CalendarPage.h"
 #include "GalleryTour.h"
 #include "GalleryWindow.h"
 #include "PlaybackPage.h"
@@ -7,17 +8,18 @@
 #include "SkinLocator.h"
 #include "TablesPage.h"
 #include "TimelinePage.h"
-#include "TimelineView.h"
 #include "TimeText.h"
 
 #include <KwcTest.h>
 
 #include <calendar/QCalendarCtrl.h>
 #include <notify/QNotifyDlg.h>
+#include <table/QCheckBoxHeader.h>
 #include <table/VtStandardItemModelEx.h>
+#include <timeline/PlaybackTimeline.h>
 
-#include <QDir>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +33,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void shouldMarkTheDaysWithRecordingsOfTheShownMonth();
+    void shouldKeepMarksAcrossMonthChange();
     void shouldDrawTheSectionsOfThePickedDay();
     void shouldShowTheZoomedWindowAsText();
     void shouldMoveOnFromTheKeyboard();
@@ -39,7 +42,6 @@ private slots:
     void shouldSaveOneNonBlankPicturePerPage();
 
 private:
-    QString m_startDir;
     std::unique_ptr<GalleryWindow> m_window;
     std::unique_ptr<GalleryTour> m_tour;
 };
@@ -57,40 +59,58 @@ int colourCount(const QImage& image)
     return colours.size();
 }
 
-// A second of the day inside a continuous section and clear of every event.
-int quietContinuousSecond(const RecordingLibrary& library, const QDate& day)
+// A time inside a continuous recording and clear of every event.
+QDateTime quietContinuousTime(const RecordingLibrary& library, const QDate& day)
 {
-    const QVector<RecordedSection> sections = library.sections(day);
-    const auto secondOf = [&day](unsigned int absolute) {
-        return int(QDateTime(day, QTime(0, 0)).secsTo(QDateTime::fromSecsSinceEpoch(absolute)));
-    };
-    for (const RecordedSection& candidate : sections) {
-        if (candidate.videoType != RecordingLibrary::Continuous)
+    const QVector<KWC::Recording> recordings = library.recordings(day);
+    for (const KWC::Recording& candidate : recordings) {
+        if (candidate.type != RecordingLibrary::Continuous)
             continue;
-        for (int second = secondOf(candidate.begin) + 60; second < secondOf(candidate.end) - 60;
-             second += 60) {
+        for (QDateTime time = candidate.start.addSecs(60); time < candidate.end.addSecs(-60);
+             time = time.addSecs(60)) {
             bool covered = false;
-            for (const RecordedSection& other : sections) {
-                if (other.videoType != RecordingLibrary::Continuous
-                    && second + 120 >= secondOf(other.begin) && second - 120 <= secondOf(other.end))
+            for (const KWC::Recording& other : recordings) {
+                if (other.type != RecordingLibrary::Continuous && time.addSecs(120) >= other.start
+                    && time.addSecs(-120) <= other.end)
                     covered = true;
             }
             if (!covered)
-                return second;
+                return time;
         }
     }
-    return -1;
+    return QDateTime();
+}
+
+// Compares the marks of the month shown with the library: -1 when they
+// differ, else the number of marked days.
+int shownMarksMatch(KWC::QCalendarCtrl* calendar, const RecordingLibrary& library)
+{
+    QTableView* table = GalleryTour::dayTable(calendar);
+    if (!table)
+        return -1;
+    int marked = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QModelIndex index = table->model()->index(row, column);
+            if (index.data().toString().isEmpty())
+                continue;
+            const QDate date(calendar->yearShown(), calendar->monthShown(), index.data().toInt());
+            const bool hasMark = index.data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
+            if (hasMark != library.hasRecordings(date)) {
+                qInfo("mark of %s is %d", qPrintable(date.toString(Qt::ISODate)), int(hasMark));
+                return -1;
+            }
+            marked += hasMark;
+        }
+    }
+    return marked;
 }
 
 } // namespace
 
 void tst_Gallery::initTestCase()
 {
-    m_startDir = QDir::currentPath();
     QVERIFY(!SkinLocator::skinDir().isEmpty());
-    // As the gallery does: the header's pictures are relative to this folder.
-    QVERIFY(QDir::setCurrent(SkinLocator::skinDir()));
-    GalleryWindow::applyFonts();
     m_window = std::make_unique<GalleryWindow>();
     m_tour = std::make_unique<GalleryTour>(m_window.get());
     m_tour->run();
@@ -100,45 +120,49 @@ void tst_Gallery::cleanupTestCase()
 {
     m_tour.reset();
     m_window.reset();
-    QDir::setCurrent(m_startDir);
 }
 
 void tst_Gallery::shouldMarkTheDaysWithRecordingsOfTheShownMonth()
 {
     PlaybackPage* page = m_window->playbackPage();
-    int year = 0, month = 0, day = 0;
-    page->calendar()->GetSelDate(&year, &month, &day);
-    QCOMPARE(QDate(year, month, day), m_tour->day());
+    QCOMPARE(page->calendar()->selectedDate(), m_tour->day());
+    QVERIFY(shownMarksMatch(page->calendar(), page->library()) > 0);
+}
 
-    QTableView* table = GalleryTour::dayTable(page->calendar());
+void tst_Gallery::shouldKeepMarksAcrossMonthChange()
+{
+    KWC::QCalendarCtrl* calendar = m_window->calendarPage()->calendar();
+    QTableView* table = GalleryTour::dayTable(calendar);
     QVERIFY(table);
-    int marked = 0;
-    for (int row = 0; row < table->model()->rowCount(); ++row) {
-        for (int column = 0; column < table->model()->columnCount(); ++column) {
-            const QModelIndex index = table->model()->index(row, column);
-            if (index.data().toString().isEmpty())
-                continue;
-            const QDate date(year, month, index.data().toInt());
-            const bool hasMark = index.data(Qt::BackgroundRole).userType() == QMetaType::QPixmap;
-            QCOMPARE(hasMark, page->library().hasRecordings(date));
-            marked += hasMark;
-        }
+    const QDate start = calendar->selectedDate();
+    // Back three months with Page Up, then forward again with Page Down:
+    // every month shows its own recorded days and the page counts them.
+    for (int key : {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(table, Qt::Key(key));
+        const int marked = shownMarksMatch(calendar, m_window->playbackPage()->library());
+        QVERIFY(marked >= 0);
+        QVERIFY2(m_window->calendarPage()->monthLabel()->text().contains(QStringLiteral(": %1 day").arg(marked)),
+                 qPrintable(m_window->calendarPage()->monthLabel()->text()));
     }
-    QVERIFY(marked > 0);
+    QCOMPARE(calendar->monthShown(), start.addMonths(-2).month());
+    calendar->setSelectedDate(start);
 }
 
 void tst_Gallery::shouldDrawTheSectionsOfThePickedDay()
 {
-    QCOMPARE(m_window->playbackPage()->timeline()->shownDay(), m_tour->day());
+    QCOMPARE(m_window->playbackPage()->timeline()->date(), m_tour->day());
 
     // The plain timeline of the timeline page shows the same day whole.
-    TimelineView* timeline = m_window->timelinePage()->plainTimeline();
-    QCOMPARE(timeline->shownDay(), m_tour->day());
-    const int second = quietContinuousSecond(m_window->playbackPage()->library(), m_tour->day());
-    QVERIFY(second >= 0);
-    QPoint pt(0, 0);
-    timeline->drawer()->GetTagPos(second, pt);
-    const QColor colour = timeline->drawer()->grab().toImage().pixelColor(pt.x(), 12);
+    KWC::PlaybackTimeline* timeline = m_window->timelinePage()->plainTimeline();
+    QCOMPARE(timeline->date(), m_tour->day());
+    const QDateTime time = quietContinuousTime(m_window->playbackPage()->library(), m_tour->day());
+    QVERIFY(time.isValid());
+    // Shown, as the user sees it; the tab was hidden since the tour began.
+    m_window->tabs()->setCurrentWidget(m_window->timelinePage());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // Without buttons the picture spans the widget: 86400 / width seconds a column.
+    const int x = int(QTime(0, 0).secsTo(time.time()) * qint64(timeline->width()) / 86400);
+    const QColor colour = timeline->grab().toImage().pixelColor(x, 12);
     // The continuous-video image is green.
     QVERIFY2(colour.green() > colour.red() + 40 && colour.green() > colour.blue() + 40,
              qPrintable(colour.name()));
@@ -147,25 +171,28 @@ void tst_Gallery::shouldDrawTheSectionsOfThePickedDay()
 void tst_Gallery::shouldShowTheZoomedWindowAsText()
 {
     PlaybackPage* page = m_window->playbackPage();
-    KWC::QPlayProgressDrawer* drawer = page->timeline()->drawer();
-    QCOMPARE(drawer->GetPlayProgressTimeStop() - drawer->GetPlayProgressTimeStart(), 6 * 3600);
+    KWC::PlaybackTimeline* timeline = page->timeline();
+    QCOMPARE(timeline->visibleStart().secsTo(timeline->visibleEnd()), 6 * 3600);
     QVERIFY2(page->windowLabel()->text().contains(QStringLiteral("(6 h)")),
              qPrintable(page->windowLabel()->text()));
     // The double-click at 11:00 seeks to the second of its pixel column.
-    QVERIFY(qAbs(int(m_tour->seekTime()) - 11 * 3600) <= 60);
+    QCOMPARE(m_tour->seekTime().date(), m_tour->day());
+    QVERIFY(qAbs(QTime(11, 0).secsTo(m_tour->seekTime().time())) <= 60);
     QVERIFY(!page->isPlaying());
 }
 
 void tst_Gallery::shouldMoveOnFromTheKeyboard()
 {
     PlaybackPage* page = m_window->playbackPage();
-    KWC::QPlayProgressDrawer* drawer = page->timeline()->drawer();
-    QCOMPARE(drawer->focusPolicy(), Qt::StrongFocus);
+    // Tab reaches the timeline: it hands its focus to the part that takes the keys.
+    QWidget* keys = page->timeline()->focusProxy();
+    QVERIFY(keys);
+    QVERIFY(keys->focusPolicy() & Qt::TabFocus);
     // Three arrow presses of one 610-pixel column of six hours (35 s) each,
     // then Page Up, an hour.
-    QCOMPARE(m_tour->keyedTime(), m_tour->seekTime() + 3 * 35 + 3600);
+    QCOMPARE(m_tour->keyedTime(), m_tour->seekTime().addSecs(3 * 35 + 3600));
     // Played five seconds from there, then paused.
-    QCOMPARE(drawer->GetCurPlayTime(), m_tour->keyedTime() + 5);
+    QCOMPARE(page->timeline()->playTime(), m_tour->keyedTime().addSecs(5));
 }
 
 void tst_Gallery::shouldRiseTheSeekMessageOnThePopup()
@@ -183,6 +210,13 @@ void tst_Gallery::shouldCheckEveryRowFromTheHeaderBox()
     QVERIFY(model->rowCount() > 0);
     for (int row = 0; row < model->rowCount(); ++row)
         QCOMPARE(model->item(row, 0)->checkState(), Qt::Checked);
+    // The header's box follows the rows: one unchecked row makes it partial.
+    KWC::QCheckBoxHeader* header = m_window->tablesPage()->header();
+    QCOMPARE(header->checkState(0), Qt::Checked);
+    model->item(0, 0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(header->checkState(0), Qt::PartiallyChecked);
+    model->item(0, 0)->setCheckState(Qt::Checked);
+    QCOMPARE(header->checkState(0), Qt::Checked);
 }
 
 void tst_Gallery::shouldSaveOneNonBlankPicturePerPage()
