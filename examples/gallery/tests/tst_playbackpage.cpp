@@ -17,6 +17,8 @@
 #include <timeline/QPlayProgressDrawer.h>
 
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -97,8 +99,9 @@ void tst_PlaybackPage::shouldShowTheFrameOfASeekOnTheTimeline()
     KWC::PlaybackTimeline* timeline = page.timeline();
     QCOMPARE(timeline->date(), day);
     QCOMPARE(timeline->recordings().size(), 3);
-    // About a second a column, so that the click lands near the time asked for.
-    timeline->setVisibleRange(QDateTime(day, QTime(10, 0)), QDateTime(day, QTime(10, 15)));
+    // About two seconds a column, so that the click lands near the time asked
+    // for; wider than the narrowest view, whose notice would come first.
+    timeline->setVisibleRange(QDateTime(day, QTime(10, 0)), QDateTime(day, QTime(10, 20)));
 
     QSignalSpy seeks(timeline, &KWC::PlaybackTimeline::seekRequested);
     QSignalSpy errors(page.player(), &RecordingPlayer::errorOccurred);
@@ -110,7 +113,7 @@ void tst_PlaybackPage::shouldShowTheFrameOfASeekOnTheTimeline()
     doubleClick(timeline, time);
     QCOMPARE(seeks.size(), 1);
     const QDateTime seekTime = seeks.first().first().toDateTime();
-    QVERIFY(std::abs(seekTime.time().secsTo(time)) <= 2);
+    QVERIFY(std::abs(seekTime.time().secsTo(time)) <= 3);
 
     if (range.isEmpty()) {
         QTRY_VERIFY(popup.isVisible());
@@ -118,6 +121,15 @@ void tst_PlaybackPage::shouldShowTheFrameOfASeekOnTheTimeline()
         QVERIFY(frames.isEmpty());
         QVERIFY(!page.isPlaying());
         QVERIFY(page.video()->frame().isNull());
+        // The popup offers the next recording, and Play plays it.
+        const QLabel* label = popup.findChild<QLabel*>(QStringLiteral("label"));
+        QVERIFY(label);
+        const QString next = QLocale().toString(QTime(10, 1), QLocale::ShortFormat);
+        QVERIFY2(label->text().contains(next), qPrintable(label->text()));
+        page.playerButton(PlaybackPage::PlayButton)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 10000);
+        QVERIFY(page.player()->currentFile().endsWith(QLatin1String("_100100_100106.avi")));
+        QVERIFY(std::abs(stripeNumber(frames.first())) <= 1);
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty() || !errors.isEmpty(), 10000);
