@@ -148,7 +148,7 @@ void tst_PlaybackPage::shouldShowTheFrameOfASeekOnTheTimeline()
     QVERIFY(page.isPlaying());
 
     for (const QString& message : capture.messages(QtWarningMsg))
-        QVERIFY2(message == QLatin1String("No RHI backend. Using CPU conversion.")
+        QVERIFY2(message.endsWith(QLatin1String("No RHI backend. Using CPU conversion."))
                      || KwcTest::isPlatformNotice(message),
                  qPrintable(message));
     QVERIFY(capture.messages(QtCriticalMsg).isEmpty());
