@@ -101,7 +101,7 @@ PlaybackPage::PlaybackPage(KWC::QNotifyDlg* notifier, const QString& recordingsD
     m_channelBox->setArrowImageStrip(skinFile("combo/arrow.png"));
     m_channelBox->setLeftSpace(8);
     m_channelBox->setTextColor(QColor(32, 40, 52));
-    m_channelBox->setFixedSize(200, 24);
+    m_channelBox->setFixedSize(240, 24);
     m_channelBox->setToolTip(tr("Channel"));
     m_volume->setGrooveImage(skinFile("slider/groove.png"));
     m_volume->setHandleImage(skinFile("slider/handle_normal.png"));
