@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <utility>
+
 VideoSurface::VideoSurface(QWidget* parent)
     : QWidget(parent)
 {
@@ -47,9 +49,14 @@ void VideoSurface::paintEvent(QPaintEvent*)
     font.setPointSize(11);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(QColor(235, 238, 242));
-    painter.drawText(rect().adjusted(12, 10, -12, -10), Qt::AlignLeft | Qt::AlignTop, m_channel);
-    painter.drawText(rect().adjusted(12, 10, -12, -10), Qt::AlignRight | Qt::AlignTop, m_time);
+    // A dark shadow keeps the caption readable over light parts of a frame.
+    const QRect area = rect().adjusted(12, 10, -12, -10);
+    for (const auto& [offset, colour] : {std::make_pair(QPoint(1, 1), QColor(0, 0, 0)),
+                                         std::make_pair(QPoint(0, 0), QColor(235, 238, 242))}) {
+        painter.setPen(colour);
+        painter.drawText(area.translated(offset), Qt::AlignLeft | Qt::AlignTop, m_channel);
+        painter.drawText(area.translated(offset), Qt::AlignRight | Qt::AlignTop, m_time);
+    }
 }
 
 void VideoSurface::resizeEvent(QResizeEvent*)
