@@ -6,6 +6,7 @@
 #include "SkinPage.h"
 #include "TablesPage.h"
 #include "TimelinePage.h"
+#include "VideoSurface.h"
 #include "WidgetsPage.h"
 
 #include <buttonbar/QBtnMgr.h>
@@ -73,11 +74,18 @@ GalleryTour::GalleryTour(GalleryWindow* window)
             break;
         }
     }
+    const QVector<QDate> played = window->playbackPage()->recordedDays();
+    m_playbackDay = window->playbackPage()->playsRecordings() && !played.isEmpty() ? played.first() : m_day;
 }
 
 QDate GalleryTour::day() const
 {
     return m_day;
+}
+
+QDate GalleryTour::playbackDay() const
+{
+    return m_playbackDay;
 }
 
 QDateTime GalleryTour::seekTime() const
@@ -151,31 +159,51 @@ void GalleryTour::playDay()
 {
     PlaybackPage* page = m_window->playbackPage();
     KWC::QCalendarCtrl* calendar = page->calendar();
-    calendar->setSelectedDate(m_day);
-    clickDay(calendar, m_day.day());
+    calendar->setSelectedDate(m_playbackDay);
+    clickDay(calendar, m_playbackDay.day());
+
+    // Real recordings are a few minutes long: the tour seeks into the day's first.
+    const QVector<KWC::Recording> recordings = page->timeline()->recordings();
+    const bool real = page->playsRecordings() && !recordings.isEmpty();
+    const QTime zoomTime = real ? recordings.first().start.time() : QTime(10, 30);
+    const QTime seekTime = real ? recordings.first().start.time().addSecs(20) : QTime(11, 0);
 
     KWC::PlaybackTimeline* timeline = page->timeline();
     QWidget* surface = timeline->drawer();
-    const QPoint zoomPoint = timelinePoint(timeline, QTime(10, 30));
+    const QPoint zoomPoint = timelinePoint(timeline, zoomTime);
     // Seventy-two notches at once: from the whole day down to six hours.
     QWheelEvent wheel(zoomPoint, surface->mapToGlobal(zoomPoint), QPoint(), QPoint(0, 72 * 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(surface, &wheel);
 
-    const QPoint seekPoint = timelinePoint(timeline, QTime(11, 0));
+    const QPoint seekPoint = timelinePoint(timeline, seekTime);
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, seekPoint, surface->mapToGlobal(seekPoint),
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &doubleClick);
     m_seekTime = timeline->playTime();
     moveByKeys();
 
-    for (int second = 0; second < 5; ++second)
-        page->advancePlayback();
+    if (real) {
+        waitForFrame();
+        settle(500);
+    } else {
+        for (int second = 0; second < 5; ++second)
+            page->advancePlayback();
+    }
     page->playerButton(PlaybackPage::PauseButton)->click();
 }
 
+// Bounded: a backend that shows nothing leaves the stand-in in the pictures.
+void GalleryTour::waitForFrame()
+{
+    PlaybackPage* page = m_window->playbackPage();
+    for (int waited = 0; waited < 5000 && page->video()->frame().isNull(); waited += 20)
+        settle(20);
+}
+
 // As an operator at a control-room desk: Tab into the timeline, three
-// columns on with the arrow key, then an hour on with Page Up.
+// columns on with the arrow key, then an hour on with Page Up (not with
+// real recordings, which an hour on would be a gap).
 void GalleryTour::moveByKeys()
 {
     PlaybackPage* page = m_window->playbackPage();
@@ -184,7 +212,8 @@ void GalleryTour::moveByKeys()
     QWidget* focused = page->timeline()->focusProxy() ? page->timeline()->focusProxy() : page->timeline();
     for (int step = 0; step < 3; ++step)
         pressKey(focused, Qt::Key_Right);
-    pressKey(focused, Qt::Key_PageUp);
+    if (!page->playsRecordings())
+        pressKey(focused, Qt::Key_PageUp);
     m_keyedTime = page->timeline()->playTime();
 }
 

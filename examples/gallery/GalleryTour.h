@@ -1,7 +1,8 @@
 // The gallery's scripted walk through its pages, driven by real input
 // events: a day is picked on the calendar and loaded, the timeline is zoomed
 // and seeked with the mouse, then focused with Tab and moved on from the
-// keyboard, playback runs and pauses, the popup rises, the header's box
+// keyboard, playback runs and pauses (on a real frame when the page plays
+// recordings), the popup rises, the header's box
 // checks every row and the frameless dialog opens. Then every page can be
 // saved as a picture.
 #pragma once
@@ -23,9 +24,12 @@ class GalleryTour
 public:
     explicit GalleryTour(GalleryWindow* window);
 
-    // The day the tour loads: 15 December 2026, or the nearest earlier day
-    // with recordings.
+    // The day the tour shows on the timeline and calendar pages: 15 December
+    // 2026, or the nearest earlier day with recordings.
     QDate day() const;
+    // The day the playback page plays: day(), or with real recordings the
+    // first day that has some.
+    QDate playbackDay() const;
     // The play time the tour's double-click chose.
     QDateTime seekTime() const;
     // The play time the tour's keys then moved to, where playback starts.
@@ -46,10 +50,12 @@ public:
 private:
     void playDay();
     void moveByKeys();
+    void waitForFrame();
     void checkAllRows();
 
     GalleryWindow* m_window;
     QDate m_day;
+    QDate m_playbackDay;
     QDateTime m_seekTime;
     QDateTime m_keyedTime;
 };

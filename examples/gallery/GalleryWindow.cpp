@@ -13,11 +13,11 @@
 
 #include <QTabWidget>
 
-GalleryWindow::GalleryWindow(QWidget* parent)
+GalleryWindow::GalleryWindow(const QString& recordingsDir, QWidget* parent)
     : QMainWindow(parent)
     , m_notifier(new KWC::QNotifyDlg)
     , m_tabs(new QTabWidget(this))
-    , m_playback(new PlaybackPage(m_notifier))
+    , m_playback(new PlaybackPage(m_notifier, recordingsDir))
     , m_timeline(new TimelinePage)
     , m_calendar(new CalendarPage)
     , m_notifications(new NotificationsPage(m_notifier))

@@ -23,7 +23,8 @@ class GalleryWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit GalleryWindow(QWidget* parent = nullptr);
+    // The playback page plays the recordings in @p recordingsDir when it can.
+    explicit GalleryWindow(const QString& recordingsDir = QString(), QWidget* parent = nullptr);
     ~GalleryWindow() override;
 
     QTabWidget* tabs() const;

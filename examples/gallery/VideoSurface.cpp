@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <utility>
+
 VideoSurface::VideoSurface(QWidget* parent)
     : QWidget(parent)
 {
@@ -16,6 +18,12 @@ void VideoSurface::setCaption(const QString& channel, const QString& time)
     update();
 }
 
+void VideoSurface::setMessage(const QString& message)
+{
+    m_message = message;
+    update();
+}
+
 void VideoSurface::setBottomOverlay(QWidget* overlay, int height)
 {
     m_overlay = overlay;
@@ -23,9 +31,41 @@ void VideoSurface::setBottomOverlay(QWidget* overlay, int height)
     placeOverlay();
 }
 
+void VideoSurface::setFrame(const QImage& frame)
+{
+    m_frame = frame;
+    update();
+}
+
 void VideoSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_frame.isNull())
+        paintStandIn(painter);
+    else
+        paintFrame(painter);
+
+    QFont font = painter.font();
+    font.setPointSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    // A dark shadow keeps the caption readable over light parts of a frame.
+    const QRect area = rect().adjusted(12, 10, -12, -10);
+    for (const auto& [offset, colour] : {std::make_pair(QPoint(1, 1), QColor(0, 0, 0)),
+                                         std::make_pair(QPoint(0, 0), QColor(235, 238, 242))}) {
+        painter.setPen(colour);
+        painter.drawText(area.translated(offset), Qt::AlignLeft | Qt::AlignTop, m_channel);
+        painter.drawText(area.translated(offset), Qt::AlignRight | Qt::AlignTop, m_time);
+    }
+}
+
+void VideoSurface::resizeEvent(QResizeEvent*)
+{
+    placeOverlay();
+}
+
+void VideoSurface::paintStandIn(QPainter& painter)
+{
     QLinearGradient gradient(0, 0, 0, height());
     gradient.setColorAt(0.0, QColor(18, 22, 30));
     gradient.setColorAt(1.0, QColor(6, 8, 12));
@@ -36,18 +76,24 @@ void VideoSurface::paintEvent(QPaintEvent*)
     for (int y = height() / 2; y < height(); y += 12)
         painter.drawLine(0, y, width(), y + (y - height() / 2) / 3);
 
-    QFont font = painter.font();
-    font.setPointSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(235, 238, 242));
-    painter.drawText(rect().adjusted(12, 10, -12, -10), Qt::AlignLeft | Qt::AlignTop, m_channel);
-    painter.drawText(rect().adjusted(12, 10, -12, -10), Qt::AlignRight | Qt::AlignTop, m_time);
+    if (m_message.isEmpty())
+        return;
+    painter.setPen(QColor(170, 178, 190));
+    painter.drawText(rect().adjusted(40, 40, -40, -m_overlayHeight - 20),
+                     Qt::AlignCenter | Qt::TextWordWrap, m_message);
 }
 
-void VideoSurface::resizeEvent(QResizeEvent*)
+// Letterboxed: the whole frame, its aspect kept, above the overlay.
+void VideoSurface::paintFrame(QPainter& painter)
 {
-    placeOverlay();
+    painter.fillRect(rect(), Qt::black);
+    const QRect area = rect().adjusted(0, 0, 0, -m_overlayHeight);
+    QSize size = m_frame.size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    QRect target(QPoint(0, 0), size);
+    target.moveCenter(area.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_frame);
 }
 
 void VideoSurface::placeOverlay()

@@ -1,7 +1,9 @@
-// Stands in for the decoded video of the playback page: a dark frame with
-// the channel's name and the play time burnt in, as a player would show it.
+// The video of the playback page: the frame a player decoded, or, while
+// there is none, a dark stand-in with a line saying why; the channel's name
+// and the play time are burnt in on top, as a player would show them.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -12,18 +14,30 @@ public:
     explicit VideoSurface(QWidget* parent = nullptr);
 
     void setCaption(const QString& channel, const QString& time);
+    // Shown in the middle of the stand-in, such as why there is no video.
+    void setMessage(const QString& message);
+    QString message() const { return m_message; }
+    QImage frame() const { return m_frame; }
     // Widgets laid over the bottom edge, such as the player button bar.
     void setBottomOverlay(QWidget* overlay, int height);
+
+public slots:
+    // A null image brings the stand-in back.
+    void setFrame(const QImage& frame);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void paintStandIn(QPainter& painter);
+    void paintFrame(QPainter& painter);
     void placeOverlay();
 
     QString m_channel;
     QString m_time;
+    QString m_message;
+    QImage m_frame;
     QWidget* m_overlay = nullptr;
     int m_overlayHeight = 0;
 };

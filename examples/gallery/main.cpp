@@ -5,16 +5,20 @@
 //                                    page into DIR as PNG files
 //   kwc-gallery --scale 2 ...        draws at device pixel ratio 2, as on a
 //                                    4K monitor; pictures come out twice as large
+//   kwc-gallery --recordings DIR     plays the recordings in DIR instead of the
+//                                    sample recordings made with the build
 // Without a display it saves the pictures (into ./gallery-screenshots unless
 // DIR is given) instead of opening a window.
 
 #include "GalleryTour.h"
 #include "GalleryWindow.h"
+#include "MediaSupport.h"
 #include "SkinLocator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -67,6 +71,11 @@ int main(int argc, char* argv[])
                                          QStringLiteral("Draw at this device pixel ratio, e.g. 2 as on a 4K monitor."),
                                          QStringLiteral("ratio"));
     parser.addOption(scaleOption);
+    const QCommandLineOption recordingsOption(
+        QStringLiteral("recordings"),
+        QStringLiteral("Play the recordings in <dir>, named <channel>_<YYYYMMDD>_<HHMMSS>_<HHMMSS>.<ext>."),
+        QStringLiteral("dir"));
+    parser.addOption(recordingsOption);
     parser.process(app);
 
     QTextStream err(stderr);
@@ -86,7 +95,16 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    GalleryWindow window;
+    QString recordings = MediaSupport::sampleRecordingsDir();
+    if (parser.isSet(recordingsOption)) {
+        recordings = QDir(parser.value(recordingsOption)).absolutePath();
+        if (!QFileInfo(recordings).isDir()) {
+            err << "kwc-gallery: " << QDir::toNativeSeparators(recordings) << " is not a folder.\n";
+            return 1;
+        }
+    }
+
+    GalleryWindow window(recordings);
     if (!saving) {
         window.show();
         return app.exec();

@@ -76,7 +76,7 @@ void TimelinePlayerLink::tellGap(const QDateTime& time, const QDateTime& nextSta
     const QLocale locale;
     const QString at = locale.toString(time.time(), QLocale::ShortFormat);
     const QString text = nextStart.isValid()
-        ? tr("No recording at %1. The next one starts at %2.")
+        ? tr("No recording at %1. The next one starts at %2: press Play to watch it.")
               .arg(at, locale.toString(nextStart.time(), QLocale::ShortFormat))
         : tr("No recording at %1, nor later that day.").arg(at);
     m_popup->showMessage(text);
