@@ -4,6 +4,8 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include <functional>
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #include <QAudioOutput>
 #include <QVideoFrame>
@@ -22,9 +24,10 @@ namespace {
 class FrameSurface : public QAbstractVideoSurface
 {
 public:
-    explicit FrameSurface(MediaPlayerAdapter* owner)
+    FrameSurface(MediaPlayerAdapter* owner, std::function<void(const QImage&, qint64)> onFrame)
         : QAbstractVideoSurface(owner)
         , m_owner(owner)
+        , m_onFrame(std::move(onFrame))
     {
     }
 
@@ -46,12 +49,13 @@ public:
             return true;
         const QImage image = QVideoFrame(frame).image();
         if (!image.isNull())
-            emit m_owner->frameChanged(image);
+            m_onFrame(image, frame.startTime());
         return true;
     }
 
 private:
     MediaPlayerAdapter* m_owner;
+    std::function<void(const QImage&, qint64)> m_onFrame;
 };
 #endif
 
@@ -74,6 +78,32 @@ public:
     }
 
     void applyRate() { player.setPlaybackRate(rate); }
+
+    // A player may still hand out frames decoded before a seek (a file that
+    // waited paused at its start, say); they are not the time asked for.
+    void seekTo(qint64 positionMs)
+    {
+        awaitedMs = positionMs;
+        droppedFrames = 0;
+        player.setPosition(positionMs);
+    }
+
+    void deliver(const QImage& image, qint64 startUs)
+    {
+        if (awaitedMs >= 0 && startUs >= 0) {
+            // A backend that never lands near the time asked for still
+            // shows something after a few frames.
+            if (qAbs(startUs / 1000 - awaitedMs) > kSeekToleranceMs && ++droppedFrames <= kMostDroppedFrames)
+                return;
+            awaitedMs = -1;
+        }
+        emit q->frameChanged(image);
+    }
+
+    // Frames may start a little before the time they show (reordered
+    // codecs report two frames early), so a frame this close counts.
+    static constexpr qint64 kSeekToleranceMs = 200;
+    static constexpr int kMostDroppedFrames = 12;
 
     MediaPlayerAdapter* const q;
 
@@ -100,7 +130,7 @@ public:
             // later play() starts at once.
             player.pause();
         }
-        player.setPosition(position);
+        seekTo(position);
         ready = true;
         emit q->ready();
     }
@@ -116,6 +146,8 @@ public:
 #endif
     QString path;
     qint64 pendingPosition = -1; // to set once the media is loaded
+    qint64 awaitedMs = -1;       // frames far from it are from before the seek
+    int droppedFrames = 0;
     bool wantPlaying = false;
     bool ready = false;
     qreal rate = 1.0;
@@ -133,13 +165,13 @@ MediaPlayerAdapter::MediaPlayerAdapter(QObject* parent)
             return;
         const QImage image = frame.toImage();
         if (!image.isNull())
-            emit frameChanged(image);
+            d->deliver(image, frame.startTime());
     });
     connect(&d->player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
         emit failed(text);
     });
 #else
-    d->surface = new FrameSurface(this);
+    d->surface = new FrameSurface(this, [this](const QImage& image, qint64 startUs) { d->deliver(image, startUs); });
     d->player.setVideoOutput(d->surface);
     connect(&d->player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
             [this](QMediaPlayer::Error) { emit failed(d->player.errorString()); });
@@ -170,12 +202,16 @@ void MediaPlayerAdapter::open(const QString& path, qint64 positionMs, bool play)
     d->ready = false;
     d->wantPlaying = play;
     d->pendingPosition = qMax<qint64>(0, positionMs);
+    // Until the position is reached, a frame the file shows while loading
+    // (its first, say) is not the one asked for.
+    d->awaitedMs = d->pendingPosition;
+    d->droppedFrames = 0;
     if (absolute == d->path && !d->loaded() && d->player.mediaStatus() == QMediaPlayer::LoadingMedia) {
         // Still loading: the new position and state apply once it has.
         return;
     }
     if (absolute == d->path && d->loaded()) {
-        d->player.setPosition(d->pendingPosition);
+        d->seekTo(d->pendingPosition);
         d->pendingPosition = -1;
         if (play) {
             d->player.play();
@@ -200,6 +236,7 @@ void MediaPlayerAdapter::open(const QString& path, qint64 positionMs, bool play)
 void MediaPlayerAdapter::close()
 {
     d->path.clear();
+    d->awaitedMs = -1;
     d->ready = false;
     d->wantPlaying = false;
     d->pendingPosition = -1;
@@ -247,7 +284,7 @@ void MediaPlayerAdapter::setPosition(qint64 positionMs)
     if (d->pendingPosition >= 0)
         d->pendingPosition = qMax<qint64>(0, positionMs);
     else
-        d->player.setPosition(qMax<qint64>(0, positionMs));
+        d->seekTo(qMax<qint64>(0, positionMs));
 }
 
 qint64 MediaPlayerAdapter::position() const
