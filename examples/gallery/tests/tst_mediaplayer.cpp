@@ -52,6 +52,15 @@ struct Seen
     qint64 atMs; // wall time since the recorder started
 };
 
+// The recorded time of a frame, in milliseconds after 10:00:00: its clip's
+// start (from the file name) plus its place in the clip.
+qint64 recordedMs(const Seen& seen)
+{
+    const QString name = QFileInfo(seen.file).completeBaseName();   // cam1_<day>_<from>_<to>
+    const QTime start = QTime::fromString(name.section(QLatin1Char('_'), 2, 2), QStringLiteral("HHmmss"));
+    return qint64(QTime(10, 0).msecsTo(start)) + qint64(seen.frame) * 1000 / FramesPerSecond;
+}
+
 // Records every frame the player shows, with the file it came from.
 class FrameRecorder : public QObject
 {
@@ -289,16 +298,19 @@ void tst_MediaPlayer::shouldScaleMediaTimeByTheRate()
     QFETCH(qreal, rate);
     FrameRecorder recorder(m_player.get());
     m_player->seek(at("10:00:00.200"));
-    m_player->play();
     m_player->setRate(rate);
+    m_player->play();
     QCOMPARE(m_player->rate(), rate);
-    // Let the new rate settle before measuring.
+    // A slow machine may take a while for the first frame: measure from
+    // the frames, once the new rate has settled, in recorded time, which
+    // runs on across the two back-to-back files.
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.last().file.isEmpty(), 10000);
     QTest::qWait(400);
     const Seen from = recorder.last();
     QTest::qWait(1000);
     const Seen to = recorder.last();
-    QCOMPARE(to.file, from.file);
-    const qreal mediaSeconds = qreal(to.frame - from.frame) / FramesPerSecond;
+    QVERIFY(!from.file.isEmpty() && !to.file.isEmpty());
+    const qreal mediaSeconds = (recordedMs(to) - recordedMs(from)) / 1000.0;
     const qreal wallSeconds = qreal(to.atMs - from.atMs) / 1000;
     QVERIFY(wallSeconds > 0.5);
     const qreal measured = mediaSeconds / wallSeconds;
