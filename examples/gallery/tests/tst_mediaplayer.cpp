@@ -22,28 +22,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "SampleFrames.h"
+
 #include <cmath>
 #include <memory>
 
 namespace {
 
-constexpr int FramesPerSecond = 25;
-
-// The frame number the stripe carries: 16 blocks across the width, most
-// significant first, light for 1; -1 for a null image.
-int stripeNumber(const QImage& frame)
-{
-    if (frame.isNull())
-        return -1;
-    const QImage gray = frame.convertToFormat(QImage::Format_Grayscale8);
-    const int y = gray.height() * 6 / 180;
-    int number = 0;
-    for (int bit = 0; bit < 16; ++bit) {
-        const int x = (2 * bit + 1) * gray.width() / 32;
-        number = number * 2 + (qGray(gray.pixel(x, y)) >= 128 ? 1 : 0);
-    }
-    return number;
-}
+using SampleFrames::FramesPerSecond;
+using SampleFrames::stripeNumber;
 
 struct Seen
 {
