@@ -358,21 +358,19 @@ void QCheckBoxHeaderPrivate::onDataChanged(const QModelIndex& topLeft, const QMo
 
 void QCheckBoxHeaderPrivate::onLinesInserted(const QModelIndex& parent, int first, int last)
 {
-    if (parent != q->rootIndex())
-        return;
-    QPointer<QCheckBoxHeader> guard(q);
-    for (int section : m_mapLinks.keys()) {
-        auto itor = m_mapLinks.find(section);
-        if (itor == m_mapLinks.end())
-            continue;
-        itor->rows.insert(first, readLines(section, first, last));
-        applyLink(section);
-        if (!guard)
-            return;
-    }
+    forEachLink(parent, [this, first, last](int section, Link& link) {
+        link.rows.insert(first, readLines(section, first, last));
+    });
 }
 
 void QCheckBoxHeaderPrivate::onLinesRemoved(const QModelIndex& parent, int first, int last)
+{
+    forEachLink(parent, [first, last](int, Link& link) { link.rows.remove(first, last); });
+}
+
+// A receiver of the box's signal may drop links or delete the header, so
+// each section is looked up again and the walk stops once the header is gone.
+void QCheckBoxHeaderPrivate::forEachLink(const QModelIndex& parent, const std::function<void(int, Link&)>& update)
 {
     if (parent != q->rootIndex())
         return;
@@ -381,7 +379,7 @@ void QCheckBoxHeaderPrivate::onLinesRemoved(const QModelIndex& parent, int first
         auto itor = m_mapLinks.find(section);
         if (itor == m_mapLinks.end())
             continue;
-        itor->rows.remove(first, last);
+        update(section, *itor);
         applyLink(section);
         if (!guard)
             return;

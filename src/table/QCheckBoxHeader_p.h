@@ -12,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QVector>
 
+#include <functional>
+
 class QStyleOptionHeader;
 
 namespace KWC {
@@ -72,6 +74,8 @@ public:
         CheckRows rows;
     };
     QMap<int, Link> m_mapLinks;
+    // Updates each link after rows or columns under parent came or went.
+    void forEachLink(const QModelIndex& parent, const std::function<void(int, Link&)>& update);
     // Set while a click writes its rows, whose changes then need no counting.
     bool m_bSettingRows = false;
     QPointer<QAbstractItemModel> m_pModel;

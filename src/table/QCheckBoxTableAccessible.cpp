@@ -191,7 +191,11 @@ private:
         return lstCells;
     }
 
-    void selectCell()
+    void selectCell() { changeSelection(true); }
+    void unselectCell() { changeSelection(false); }
+
+    // As a user would: whole rows or columns where the view selects those.
+    void changeSelection(bool bSelect)
     {
         QTableView* pView = view();
         if (pView->selectionMode() == QAbstractItemView::NoSelection || !pView->selectionModel())
@@ -202,34 +206,17 @@ private:
             break;
         case QAbstractItemView::SelectColumns:
             if (pTable)
-                pTable->selectColumn(m_index.column());
+                bSelect ? void(pTable->selectColumn(m_index.column())) : void(pTable->unselectColumn(m_index.column()));
             return;
         case QAbstractItemView::SelectRows:
             if (pTable)
-                pTable->selectRow(m_index.row());
+                bSelect ? void(pTable->selectRow(m_index.row())) : void(pTable->unselectRow(m_index.row()));
             return;
         }
-        if (pView->selectionMode() == QAbstractItemView::SingleSelection)
-            pView->clearSelection();
-        pView->selectionModel()->select(m_index, QItemSelectionModel::Select);
-    }
-
-    void unselectCell()
-    {
-        QTableView* pView = view();
-        if (pView->selectionMode() == QAbstractItemView::NoSelection || !pView->selectionModel())
-            return;
-        QAccessibleTableInterface* pTable = table() ? table()->tableInterface() : nullptr;
-        switch (pView->selectionBehavior()) {
-        case QAbstractItemView::SelectItems:
-            break;
-        case QAbstractItemView::SelectColumns:
-            if (pTable)
-                pTable->unselectColumn(m_index.column());
-            return;
-        case QAbstractItemView::SelectRows:
-            if (pTable)
-                pTable->unselectRow(m_index.row());
+        if (bSelect) {
+            if (pView->selectionMode() == QAbstractItemView::SingleSelection)
+                pView->clearSelection();
+            pView->selectionModel()->select(m_index, QItemSelectionModel::Select);
             return;
         }
         // Outside multi and extended selection a user cannot unselect the
